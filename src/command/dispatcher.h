@@ -1,0 +1,67 @@
+#pragma once
+
+#include "command/appstate.h"
+#include "command/commandfields.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class Messages;
+
+/// What an action may tell the dispatcher while it runs.
+struct CommandContext {
+    CommandFields fields;
+    QString command;  // the command string exactly as received
+    bool stop = false;  // return at once: no focus step, no error step
+};
+
+/// The single command dispatcher (RunCommand). Keywords are tried in a fixed
+/// chain; the parts of the program that own an action register it by keyword.
+class Dispatcher
+{
+public:
+    using Action = std::function<void(CommandContext &)>;
+
+    static constexpr const char *ErrorText = "Macro error with command :";
+
+    struct Row {
+        QStringList keywords;     // HTML and SURROUND share a row
+        QStringList subCommands;  // empty: any field 2 is accepted
+        bool stops = false;       // the action returns from RunCommand at once
+    };
+
+    Dispatcher(AppState &state, Messages &messages);
+
+    /// The keyword chain in the order in which keywords are tried.
+    static const std::vector<Row> &chain();
+
+    /// Gives a keyword its action. Keywords without one are still recognised.
+    void setAction(const QString &keyword, Action action);
+    bool hasAction(const QString &keyword) const;
+
+    /// Called before every command whose keyword is not MESSAGE (toolbar hover reset).
+    void setBeforeCommandHook(std::function<void()> hook) { m_beforeCommand = std::move(hook); }
+    /// Called after a matched command: give the focus to the active document window.
+    void setFocusHook(std::function<void()> hook) { m_focus = std::move(hook); }
+    /// Called when the command history changed (the command line panel shows it).
+    void setHistoryHook(std::function<void()> hook) { m_historyChanged = std::move(hook); }
+
+    /// Executes one command string. Re-entrant.
+    void runCommand(const QString &command);
+
+    /// Index of the row that \a fields would run, or -1 when nothing matches.
+    static int matchRow(const CommandFields &fields);
+
+private:
+    void record(const QString &command);
+
+    AppState &m_state;
+    Messages &m_messages;
+    QHash<QString, Action> m_actions;
+    std::function<void()> m_beforeCommand;
+    std::function<void()> m_focus;
+    std::function<void()> m_historyChanged;
+};

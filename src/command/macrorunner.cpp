@@ -1,0 +1,70 @@
+#include "command/macrorunner.h"
+
+#include "shell/application.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace macrorunner {
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    QString current;
+    for (const QChar c : text) {
+        if (c == u'\r') {
+            lines << current;
+            current.clear();
+        } else if (c != u'\n') {
+            current += c;
+        }
+    }
+    lines << current;
+    return lines;
+}
+
+QString lineErrorText(int k, const QString &line)
+{
+    return QStringLiteral("Error at line `") + u' ' + QString::number(k + 1) + "` of Macro with command " + "\r\n"
+           + line;
+}
+
+Result run(Application &app, const QString &path)
+{
+    Result result;
+    if (path.isEmpty()) {
+        app.messages().show(QString::fromLatin1(NoMacroSelected));
+        return result;
+    }
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        app.messages().show(QString::fromLatin1(CannotOpenMacro) + path);
+        return result;
+    }
+    app.setBusy(true);
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = QString::fromLatin1(bytes);
+    const QStringList lines = splitLines(text);
+    app.setBusy(false);
+    result.opened = true;
+
+    AppState &state = app.state();
+    state.macroState = MacroState::Running;
+    for (int k = 0; k < lines.size(); ++k) {
+        app.runCommand(lines[k]);
+        app.letEventsRun();
+        if (state.macroState == MacroState::LineFailed) {
+            state.macroState = MacroState::Running;
+            ++result.failedLines;
+            app.messages().show(lineErrorText(k, lines[k]));
+        }
+    }
+    state.macroState = MacroState::Idle;
+    app.letEventsRun();
+    return result;
+}
+
+}  // namespace macrorunner

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Application;
+
+/// Runs macro files: command strings, one per line, through RunCommand.
+namespace macrorunner {
+
+constexpr const char *NoMacroSelected = "No Macros Selected";
+constexpr const char *CannotOpenMacro = "Can't open macro : ";
+
+/// Splits macro text into lines: every CR ends a line, every LF is dropped;
+/// the text after the last CR is one more line.
+QStringList splitLines(const QString &text);
+
+/// The line-error message for line k (0-based) with its text.
+QString lineErrorText(int k, const QString &line);
+
+/// Outcome of one run.
+struct Result {
+    bool opened = false;
+    int failedLines = 0;
+};
+
+/// RunMacro: runs the file at \a path line by line.
+Result run(Application &app, const QString &path);
+
+}  // namespace macrorunner

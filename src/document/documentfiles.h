@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Application;
+class DocumentWindow;
+
+/// Opening and saving documents and the recent-file list.
+class DocumentFiles
+{
+public:
+    static constexpr const char *RecentSection = "Recent Files";
+    static constexpr const char *RecentKey = "RecentFile";
+    static constexpr int RecentLimit = 9;
+    static constexpr const char *OpenTitle = "Open Web Document";
+    static constexpr const char *SaveTitle = "Save Web Document As ?";
+    static constexpr const char *TooLarge = "The file is too large to open.";
+    static constexpr const char *CannotOpen = "Can't open file: ";
+    static constexpr const char *NotText = "The file is not a text file and was not opened: ";
+    static constexpr const char *EmptyFileLine1 = "Can not save an empty file!";
+    static constexpr const char *EmptyFileLine2 = "If this is not an empty page then Please report this to ";
+
+    explicit DocumentFiles(Application &app);
+
+    /// The filter of both file dialogs as "description|pattern|..." text.
+    static QString filterText(const QString &defaultExtension);
+    /// The same filter in the form the file dialog takes.
+    static QStringList dialogFilters(const QString &defaultExtension);
+
+    /// OPEN?: the open dialog, then the file.
+    void openWithDialog();
+    /// OPEN}path: opens one file into a new document window.
+    DocumentWindow *openDocumentFile(const QString &path);
+    /// A recent-file item: opens it; the main window's item also restores the toolbar.
+    void openRecent(const QString &path, bool fromMainWindow);
+    /// The Save As dialog; empty when cancelled.
+    QString chooseSaveName(const QString &proposed);
+    /// Writes the window's current pane to \a path (safely, with the backup copy).
+    bool writeDocumentFile(DocumentWindow *window, const QString &path);
+    void saveActive();
+    void saveActiveAs();
+    void saveAll();
+
+    void rememberRecentFile(const QString &path);
+    QStringList recentFiles() const;
+    /// Shows the recent-file list in every menu.
+    void refreshRecentMenus();
+
+    /// Moves the document folder to the folder of \a path (when not empty).
+    void updateDocumentFolder(const QString &path);
+    /// Applies the "Filenames saved as ?" setting to a path.
+    static QString applyFilenameCase(const QString &path, int filenameCase);
+
+private:
+    QString runFileDialog(bool save, const QString &proposed);
+
+    Application &m_app;
+    QStringList m_shownInMainMenu;  // the list as last shown in the main window's items
+};

@@ -1,0 +1,350 @@
+#include "document/documentwindow.h"
+
+#include "command/insertion.h"
+#include "document/documentfiles.h"
+#include "document/editorpane.h"
+#include "platform/paths.h"
+#include "shell/application.h"
+#include "shell/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr const char *SavePromptStart = "The text in [";
+constexpr const char *SavePromptEnd = "] has changed.";
+constexpr const char *SavePromptQuestion = "Do you want to save the changes?";
+constexpr int VgaWidthTwips = 9720;
+constexpr int VgaHeightTwips = 7890;
+}  // namespace
+
+DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
+    : QWidget(parent), m_app(app), m_index(index)
+{
+    setObjectName(QStringLiteral("frmNotePad"));
+    setProperty("Tag", QString::number(index));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+
+    auto *editorTab = new QWidget;
+    auto *editorLayout = new QVBoxLayout(editorTab);
+    editorLayout->setContentsMargins(2, 2, 2, 2);
+    m_text1 = new EditorPane;
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setWrapping(true);
+    m_text2 = new EditorPane;
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setWrapping(false);
+    editorLayout->addWidget(m_text1, 1);
+    editorLayout->addWidget(m_text2, 1);
+    auto *buttons = new QHBoxLayout;
+    const struct {
+        const char *caption;
+        const char *command;
+    } buttonTable[] = {{"Document Wizard", "WIZARD}DOCUMENT"},
+                       {"Colour", "COLTEXT"},
+                       {"Plain", "PLAINTEXT"},
+                       {"Properties", "STATS"}};
+    for (const auto &b : buttonTable) {
+        auto *button = new QPushButton(QString::fromLatin1(b.caption));
+        button->setFocusPolicy(Qt::NoFocus);
+        const QString command = QString::fromLatin1(b.command);
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            showCurrentPane();
+            m_app.runCommand(command);
+        });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    editorLayout->addLayout(buttons);
+    m_tabs->addTab(editorTab, tr("Editor"));
+
+    auto *viewTab = new QWidget;
+    auto *viewLayout = new QVBoxLayout(viewTab);
+    viewLayout->setContentsMargins(2, 2, 2, 2);
+    m_quickView = new QWidget;
+    m_quickView->setObjectName(QStringLiteral("Webster1"));
+    viewLayout->addWidget(m_quickView, 1);
+    m_label1 = new QLabel;
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    viewLayout->addWidget(m_label1);
+    auto *vga = new QPushButton(QStringLiteral("VGA 640x480 "));
+    connect(vga, &QPushButton::clicked, this, &DocumentWindow::vgaSize);
+    auto *vgaRow = new QHBoxLayout;
+    vgaRow->addWidget(vga);
+    vgaRow->addStretch(1);
+    viewLayout->addLayout(vgaRow);
+    m_tabs->addTab(viewTab, tr("Quick View"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, &DocumentWindow::onTabChanged);
+    connect(m_tabs, &QTabWidget::tabBarDoubleClicked, this, [this] { showCurrentPane(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+
+    connectPane(m_text1);
+    connectPane(m_text2);
+    buildContextMenu();
+    buildMenus();
+
+    setCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
+    const double dpi = logicalDpiX();
+    resize(twips::toPixels(DesignWidthTwips, dpi), twips::toPixels(DesignHeightTwips, dpi));
+    showCurrentPane(false);
+}
+
+void DocumentWindow::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+    emit captionChanged(caption);
+}
+
+bool DocumentWindow::isUntitled() const { return m_caption.left(8) == QLatin1String("Untitled"); }
+
+EditorPane *DocumentWindow::currentPane() const { return m_app.state().settings.wordWrap ? m_text1 : m_text2; }
+
+EditorPane *DocumentWindow::focusedPane() const
+{
+    QWidget *focus = focusWidget();
+    if (focus == m_text1 || focus == m_text2)
+        return static_cast<EditorPane *>(focus);
+    return currentPane();
+}
+
+void DocumentWindow::showCurrentPane(bool focus)
+{
+    EditorPane *current = currentPane();
+    EditorPane *other = current == m_text1 ? m_text2 : m_text1;
+    current->setVisible(true);
+    other->setVisible(false);
+    if (focus)
+        current->setFocus();
+}
+
+void DocumentWindow::switchEditorPanes()
+{
+    const bool wrap = m_app.state().settings.wordWrap;
+    EditorPane *to = wrap ? m_text1 : m_text2;
+    EditorPane *from = wrap ? m_text2 : m_text1;
+    const bool wasBusy = m_app.state().colouringBusy;
+    m_app.state().colouringBusy = true;  // moving text between panes changes nothing
+    to->setText(from->text());
+    to->select(from->selStart(), from->selLength());
+    m_app.state().colouringBusy = wasBusy;
+    showCurrentPane(false);
+}
+
+bool DocumentWindow::isModified() const { return m_app.isModified(m_index); }
+
+void DocumentWindow::markModified()
+{
+    if (isModified())
+        return;
+    m_app.setModified(m_index, true);
+    showModifiedState();
+}
+
+void DocumentWindow::clearModified()
+{
+    m_app.setModified(m_index, false);
+    showModifiedState();
+}
+
+void DocumentWindow::showModifiedState()
+{
+    m_app.setStatusText(2, isModified() ? tr("Changed") : tr("Unchanged"));
+    emit m_app.modifiedStateChanged();
+}
+
+void DocumentWindow::vgaSize()
+{
+    currentPane()->setFocus();
+    QWidget *frame = parentWidget() ? parentWidget() : this;
+    frame->showNormal();
+    const double dpi = logicalDpiX();
+    frame->resize(twips::toPixels(VgaWidthTwips, dpi), twips::toPixels(VgaHeightTwips, dpi));
+}
+
+void DocumentWindow::dropTagPair()
+{
+    AppState &state = m_app.state();
+    if (state.dragOpenText.isEmpty() && state.dragCloseText.isEmpty())
+        return;
+    EditorPane *pane = currentPane();
+    state.wizardResult = state.dragOpenText;
+    state.wizardClosingPart = state.dragCloseText;
+    state.wizardSelection = pane->selText();
+    insertion::insertPreparedPair(state, pane, state.keepSelectedTextWorking);
+}
+
+void DocumentWindow::connectPane(EditorPane *pane)
+{
+    connect(pane, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_app.state().colouringBusy)
+            markModified();
+    });
+    connect(pane, &EditorPane::focusReceived, this, [this] { showModifiedState(); });
+    connect(pane, &EditorPane::escapePressed, this, [this] { m_app.state().colouringCancel = true; });
+    connect(pane, &EditorPane::rightButtonReleased, this, [this](const QPoint &pos) { m_contextMenu->popup(pos); });
+    connect(pane, &EditorPane::doubleClicked, this, &DocumentWindow::onPaneDoubleClicked);
+    connect(pane, &EditorPane::dropRequested, this, &DocumentWindow::dropTagPair);
+}
+
+void DocumentWindow::onPaneDoubleClicked()
+{
+    m_app.state().wizardResult = QStringLiteral("NO");
+    m_app.runCommand(QStringLiteral("EDITTAG"));
+    if (m_app.state().wizardResult == QLatin1String("GO"))
+        m_app.mainWindow()->setFocus();  // keep the new selection undisturbed
+}
+
+void DocumentWindow::buildContextMenu()
+{
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("mnupopupm"));
+    auto command = [this](QMenu *menu, const QString &caption, const QString &cmd) {
+        menu->addAction(caption, this, [this, cmd] { m_app.runCommand(cmd); });
+    };
+    command(m_contextMenu, tr("&Undo"), QStringLiteral("UNDO"));
+    m_contextMenu->addAction(tr("&Colour text"), this, [this] {
+        // Smart colour is the colouring command's own choice when the setting is on.
+        m_app.runCommand(QStringLiteral("COLTEXT"));
+    });
+    command(m_contextMenu, tr("&Match Tag"), QStringLiteral("MATCH}TAG"));
+    m_contextMenu->addSeparator();
+    command(m_contextMenu, tr("&Cut"), QStringLiteral("Cut"));
+    command(m_contextMenu, tr("&Copy"), QStringLiteral("Copy"));
+    command(m_contextMenu, tr("&Paste"), QStringLiteral("paste"));
+    m_contextMenu->addSeparator();
+    QMenu *selected = m_contextMenu->addMenu(tr("&Selected Text"));
+    command(selected, tr("&Remove HTML"), QStringLiteral("REMOVEHTML"));
+    command(selected, tr("&Sort"), QStringLiteral("SORT"));
+    command(selected, tr("&Convert \\ to /"), QStringLiteral("CONVERT}SLASH"));
+    command(selected, tr("&Indent"), QStringLiteral("INDENT"));
+    selected->addAction(tr("&Edit Colour"))->setObjectName(QStringLiteral("mnuEditColour"));
+    QMenu *all = m_contextMenu->addMenu(tr("&All Text"));
+    command(all, tr("&Uppercase HTML"), QStringLiteral("ALL}UPPER"));
+    command(all, tr("&Lowercase HTML"), QStringLiteral("ALL}LOWER"));
+    command(all, tr("&Select All"), QStringLiteral("SELECTALL"));
+    m_contextMenu->addSeparator();
+    command(m_contextMenu, tr("P&roperties"), QStringLiteral("STATS"));
+}
+
+void DocumentWindow::buildMenus()
+{
+    auto *file = new QMenu(tr("&File"), this);
+    file->addAction(tr("&New"), this, [this] { m_app.runCommand(QStringLiteral("NEWPAD")); });
+    file->addAction(tr("&Open..."), this, [this] { m_app.runCommand(QStringLiteral("OPEN?")); });
+    file->addAction(tr("&Close"), this, [this] { m_app.runCommand(QStringLiteral("CLOSECURRENTPAD")); });
+    file->addSeparator();
+    file->addAction(tr("&Save"), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPAD")); });
+    file->addAction(tr("Save &As..."), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPADAS")); });
+    file->addAction(tr("Save A&ll"), this, [this] { m_app.runCommand(QStringLiteral("SAVEALL")); });
+    file->addSeparator();
+    m_recentMenu = file->addMenu(tr("&Recent Files"));
+    m_recentActions << m_recentMenu->addSeparator();
+    m_recentActions.first()->setVisible(false);
+    for (int i = 1; i < 10; ++i) {
+        QAction *a = m_recentMenu->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), false); });
+        m_recentActions << a;
+    }
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, [this] { m_app.runCommand(QStringLiteral("QUIT")); });
+    m_menus = {file};
+}
+
+void DocumentWindow::refreshRecentMenu(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    m_recentActions.first()->setVisible(true);
+    for (int i = 0; i < files.size() && i + 1 < m_recentActions.size(); ++i) {
+        QAction *a = m_recentActions[i + 1];
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+        a->setData(files[i]);
+        a->setVisible(true);
+    }
+}
+
+void DocumentWindow::onTabChanged(int tab)
+{
+    if (tab != 0)
+        return;
+    EditorPane *pane = currentPane();
+    const int start = pane->selStart();
+    const int length = pane->selLength();
+    pane->setSelStart(0);
+    pane->setFocus();
+    pane->select(start, length);
+    pane->ensureCursorVisible();
+    pane->setFocus();
+}
+
+bool DocumentWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn)
+        showCurrentPane(m_tabs->currentIndex() == 0);
+    return QWidget::event(e);
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    showCurrentPane(false);
+}
+
+bool DocumentWindow::queryClose()
+{
+    if (!isModified())
+        return true;
+    if (parentWidget())
+        m_app.mainWindow()->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(parentWidget()));
+    const QString text = QString::fromLatin1(SavePromptStart) + m_caption + QString::fromLatin1(SavePromptEnd)
+                         + "\n\r" + QString::fromLatin1(SavePromptQuestion);
+    const auto answer = m_app.messages().show(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Warning, m_app.mainWindow()->windowTitle());
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer == QMessageBox::Yes) {
+        QString name = m_caption;
+        if (isUntitled()) {
+            name = m_app.files().chooseSaveName(QStringLiteral("untitled.")
+                                                + m_app.state().settings.defaultExtension);
+            if (name.isEmpty())
+                return false;
+        }
+        // A failed write keeps the window open, so nothing is lost.
+        return m_app.files().writeDocumentFile(this, name);
+    }
+    m_app.state().closeAllStop = true;
+    return false;
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *e)
+{
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    if (!queryClose()) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    e->accept();
+    m_app.documentUnloaded(this);
+}

@@ -1,0 +1,23 @@
+#include "platform/dialogrunner.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+int DialogRunner::run(QDialog &dialog)
+{
+    if (m_script) {
+        const int result = m_script(dialog);
+        dialog.setResult(result);
+        return result;
+    }
+    if (m_batch) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    dialog.adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.move(area.center() - dialog.rect().center());
+    }
+    return dialog.exec();
+}

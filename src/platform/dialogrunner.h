@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+/// Runs modal dialogs. Batch runs cancel every dialog without showing it;
+/// tests install a script that fills in and ends the dialog instead.
+class DialogRunner
+{
+public:
+    using Script = std::function<int(QDialog &)>;
+
+    void setBatch(bool batch) { m_batch = batch; }
+    bool isBatch() const { return m_batch; }
+
+    /// Installs a script run instead of exec() for the next dialogs (until
+    /// cleared). The script returns the dialog's result code.
+    void setScript(Script script) { m_script = std::move(script); }
+    void clearScript() { m_script = nullptr; }
+
+    /// Shows \a dialog modally, centred on the screen; returns its result code.
+    int run(QDialog &dialog);
+
+private:
+    bool m_batch = false;
+    Script m_script;
+};

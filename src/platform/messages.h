@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+/// The one service for message boxes and input boxes. Interactive runs show
+/// real boxes; batch runs answer each with its default; tests queue answers
+/// and read back what was shown.
+class Messages
+{
+public:
+    static constexpr const char *DefaultTitle = "Vornic HTML 97";
+
+    enum class Mode { Interactive, Batch, Scripted };
+
+    struct Shown {
+        QString text;
+        QString title;
+        bool inputBox = false;
+    };
+
+    void setMode(Mode mode) { m_mode = mode; }
+    Mode mode() const { return m_mode; }
+    void setParentWindow(QWidget *parent) { m_parent = parent; }
+
+    /// Shows a message box. Returns the button pressed. The default button is
+    /// the first of \a buttons (Yes for Yes/No/Cancel, OK for OK).
+    QMessageBox::StandardButton show(const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::Icon icon = QMessageBox::NoIcon,
+                                     const QString &title = QString());
+
+    /// Shows an input box; returns the text entered, or an empty text when cancelled.
+    QString input(const QString &prompt, const QString &title = QString(),
+                  const QString &defaultText = QString());
+
+    // Scripting for tests: answers are taken in order; with none queued the
+    // default answer is used.
+    void queueAnswer(QMessageBox::StandardButton button) { m_buttonAnswers.push_back(button); }
+    void queueInput(const QString &text) { m_inputAnswers.push_back(text); }
+    const QList<Shown> &shown() const { return m_shown; }
+    QStringList shownTexts() const;
+    void clearShown() { m_shown.clear(); }
+
+private:
+    static QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons);
+
+    Mode m_mode = Mode::Interactive;
+    QWidget *m_parent = nullptr;
+    std::deque<QMessageBox::StandardButton> m_buttonAnswers;
+    std::deque<QString> m_inputAnswers;
+    QList<Shown> m_shown;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "command/appstate.h"
+#include "command/dispatcher.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/userstore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <memory>
+
+class DocumentFiles;
+class DocumentWindow;
+class EditorPane;
+class MainWindow;
+
+/// Free and Modified flags of one entry of the document list.
+struct DocumentSlot {
+    bool free = true;
+    bool modified = false;
+};
+
+/// The application object: owns the shared state, the services and the main
+/// window, and offers the document list to every part of the program.
+class Application : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mode { Interactive, Batch, Test };
+
+    static constexpr const char *Title = "Vornic HTML 97";
+    static constexpr const char *SupportEmail = "support@vornic.example";
+    static constexpr const char *SettingsWriteError = "Serious Error trying to write to `settings.ini` file";
+
+    explicit Application(Mode mode = Mode::Interactive, QObject *parent = nullptr);
+    ~Application() override;
+
+    AppState &state() { return m_state; }
+    Messages &messages() { return m_messages; }
+    DialogRunner &dialogs() { return m_dialogs; }
+    UserStore &userStore() { return m_userStore; }
+    Dispatcher &dispatcher() { return m_dispatcher; }
+    DocumentFiles &files() { return *m_files; }
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
+    Mode mode() const { return m_mode; }
+    bool isBatch() const { return m_mode == Mode::Batch; }
+
+    /// RunCommand: executes one command string.
+    void runCommand(const QString &command);
+
+    /// LOADSETUP and SAVESETUP.
+    void loadSettings();
+    bool saveSettings();
+    /// EnsureFolder: appends the separator and enters the folder; falls back to
+    /// the program folder when it cannot be entered.
+    void ensureFolder(QString &folder);
+
+    // The document list, indexed from 1.
+    int documentSlotCount() const { return int(m_slots.size()); }
+    bool isSlotFree(int index) const;
+    DocumentWindow *document(int index) const;
+    QList<DocumentWindow *> openDocuments() const;
+    int openDocumentCount() const;
+    /// Takes the first free slot (or a new one) and creates its window, not yet shown.
+    DocumentWindow *createDocument();
+    /// Shows a new window, maximised when "Maximize Pad On New Page" is on.
+    void showDocument(DocumentWindow *window);
+    /// NEWPAD.
+    DocumentWindow *newDocument();
+    DocumentWindow *activeDocument() const;
+    void activateDocument(DocumentWindow *window);
+    /// The focused pane of the active document (nullptr without one).
+    EditorPane *focusedPane() const;
+    /// The current editor pane of the active document.
+    EditorPane *currentPane() const;
+    /// Closes a document window (it may ask to save); false when cancelled.
+    bool closeDocument(DocumentWindow *window);
+
+    bool isModified(int index) const;
+    void setModified(int index, bool modified);
+    /// The unload step of a closing document window.
+    void documentUnloaded(DocumentWindow *window);
+
+    /// Writes a status bar panel (1 to 3).
+    void setStatusText(int panel, const QString &text);
+    /// Lets pending window events run.
+    void letEventsRun();
+    /// Hourglass pointer on or off.
+    void setBusy(bool busy);
+
+signals:
+    void documentListChanged();
+    void modifiedStateChanged();
+    void recentFilesChanged();
+    void settingsLoaded();
+
+private:
+    void registerCoreActions();
+    void refreshRecentMenusOf(DocumentWindow *window);
+
+    Mode m_mode;
+    AppState m_state;
+    Messages m_messages;
+    DialogRunner m_dialogs;
+    UserStore m_userStore;
+    Dispatcher m_dispatcher;
+    std::unique_ptr<DocumentFiles> m_files;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    QVector<DocumentSlot> m_slots;
+    QVector<QPointer<DocumentWindow>> m_windows;
+    bool m_busy = false;
+};

@@ -1,0 +1,72 @@
+// The dispatcher actions of the document, file, settings and caret commands.
+#include "command/insertion.h"
+#include "document/documentfiles.h"
+#include "document/documentwindow.h"
+#include "document/editorpane.h"
+#include "shell/application.h"
+#include "shell/mainwindow.h"
+
+#include <QGuiApplication>
+
+void Application::registerCoreActions()
+{
+    Dispatcher &d = m_dispatcher;
+
+    d.setAction(QStringLiteral("HTML"), [this](CommandContext &c) {
+        insertion::htmlCommand(m_state, focusedPane(), c.fields.f2(), c.fields.f3());
+    });
+    d.setAction(QStringLiteral("NEWPAD"), [this](CommandContext &) { newDocument(); });
+    d.setAction(QStringLiteral("CLOSECURRENTPAD"), [this](CommandContext &) { closeDocument(activeDocument()); });
+    d.setAction(QStringLiteral("OPEN?"), [this](CommandContext &) { m_files->openWithDialog(); });
+    d.setAction(QStringLiteral("OPEN"), [this](CommandContext &c) {
+        if (!c.fields.f2().isEmpty())
+            m_files->openDocumentFile(c.fields.f2());
+    });
+    d.setAction(QStringLiteral("SAVECURRENTPAD"), [this](CommandContext &) { m_files->saveActive(); });
+    d.setAction(QStringLiteral("SAVECURRENTPADAS"), [this](CommandContext &) { m_files->saveActiveAs(); });
+    d.setAction(QStringLiteral("SAVEALL"), [this](CommandContext &) { m_files->saveAll(); });
+    d.setAction(QStringLiteral("LOADSETUP"), [this](CommandContext &) {
+        loadSettings();
+        setBusy(false);
+    });
+    d.setAction(QStringLiteral("SAVESETUP"), [this](CommandContext &) {
+        saveSettings();
+        setBusy(false);
+    });
+    d.setAction(QStringLiteral("MESSAGE"), [this](CommandContext &c) {
+        if (c.fields.f2() != m_state.lastStatusMessage) {
+            setStatusText(3, c.fields.f2());
+            m_state.lastStatusMessage = c.fields.f2();
+        }
+        letEventsRun();
+        setBusy(false);
+    });
+    d.setAction(QStringLiteral("HOURGLASS"), [this](CommandContext &c) {
+        setBusy(c.fields.f2().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0);
+    });
+    d.setAction(QStringLiteral("SELECTALL"), [this](CommandContext &) {
+        if (EditorPane *pane = currentPane())
+            pane->select(0, pane->textLength());
+    });
+    d.setAction(QStringLiteral("CURSOR"), [this](CommandContext &c) {
+        EditorPane *pane = focusedPane();
+        if (!pane)
+            return;
+        const int start = pane->selStart();
+        if (c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) {
+            if (start > 0)
+                pane->setSelStart(start - 1);
+        } else if (start < pane->textLength()) {
+            pane->setSelStart(start + 1);
+        }
+    });
+    d.setAction(QStringLiteral("TYPE"), [this](CommandContext &c) {
+        if (EditorPane *pane = focusedPane())
+            pane->setSelText(c.fields.f2());
+    });
+    d.setAction(QStringLiteral("TOOLBAR"), [this](CommandContext &c) {
+        const QString sub = c.fields.f2().toUpper();
+        const bool visible = sub == QLatin1String("NEXT") ? !m_mainWindow->isToolbarVisible() : sub == QLatin1String("ON");
+        m_mainWindow->setToolbarVisible(visible);
+    });
+}
