@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/settings.h"
+#include "htmltools/dictionaries.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,4 +48,6 @@ struct AppState {
     bool browserActivationFailed = false;
     int activeDocumentIndex = 0;
     int currentCustomButton = 1;
+
+    Dictionaries dictionaries;
 };

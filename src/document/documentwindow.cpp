@@ -3,6 +3,7 @@
 #include "command/insertion.h"
 #include "document/documentfiles.h"
 #include "document/editorpane.h"
+#include "htmltools/colouringactions.h"
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
@@ -218,8 +219,10 @@ void DocumentWindow::buildContextMenu()
     };
     command(m_contextMenu, tr("&Undo"), QStringLiteral("UNDO"));
     m_contextMenu->addAction(tr("&Colour text"), this, [this] {
-        // Smart colour is the colouring command's own choice when the setting is on.
-        m_app.runCommand(QStringLiteral("COLTEXT"));
+        if (m_app.state().settings.smartColour)
+            smartColourActive(m_app);
+        else
+            m_app.runCommand(QStringLiteral("COLTEXT"));
     });
     command(m_contextMenu, tr("&Match Tag"), QStringLiteral("MATCH}TAG"));
     m_contextMenu->addSeparator();

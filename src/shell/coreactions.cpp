@@ -5,6 +5,7 @@
 #include "document/editorpane.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
+#include "shell/modules.h"
 
 #include <QGuiApplication>
 
@@ -69,4 +70,6 @@ void Application::registerCoreActions()
         const bool visible = sub == QLatin1String("NEXT") ? !m_mainWindow->isToolbarVisible() : sub == QLatin1String("ON");
         m_mainWindow->setToolbarVisible(visible);
     });
+
+    registerModuleActions(*this);
 }

@@ -1,0 +1,5 @@
+#include "htmltools/dictionaries.h"
+
+#include "shell/application.h"
+
+void loadDictionaries(Application &) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+class Application;
+
+// Each part of the program that owns dispatcher actions registers them here.
+void registerColouringActions(Application &app);
+void registerTagToolActions(Application &app);
+void registerEditingActions(Application &app);
+void registerWindowActions(Application &app);
+
+/// Registers every module's actions (called once by the application object).
+void registerModuleActions(Application &app);
