@@ -5,6 +5,7 @@
 #include "shell/application.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,9 +51,42 @@ MainWindow::MainWindow(Application &app) : m_app(app)
                 m_app.activateDocument(doc);
         updateMenuBar();
     });
+    // Panels: toolbar at the top, side bar at the left, document bar and
+    // command line at the bottom. Fixed, without title bars, like the classic panels.
+    const struct {
+        const char *name;
+        Qt::DockWidgetArea area;
+        bool visible;
+    } panels[4] = {{"picToolbar", Qt::TopDockWidgetArea, true},
+                   {"Picture3", Qt::LeftDockWidgetArea, false},
+                   {"Picture2", Qt::BottomDockWidgetArea, true},
+                   {"Picture1", Qt::BottomDockWidgetArea, false}};
+    for (int i = 0; i < 4; ++i) {
+        auto *dock = new QDockWidget(this);
+        dock->setObjectName(QString::fromLatin1(panels[i].name));
+        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        dock->setTitleBarWidget(new QWidget(dock));
+        dock->setWidget(new QWidget(dock));
+        addDockWidget(panels[i].area, dock, i == 1 ? Qt::Horizontal : Qt::Vertical);
+        dock->setVisible(panels[i].visible);
+        m_docks[i] = dock;
+    }
     resize(900, 650);
     updateMenuBar();
 }
+
+void MainWindow::setPanelContent(Panel panel, QWidget *content)
+{
+    QDockWidget *dock = m_docks[int(panel)];
+    delete dock->widget();
+    dock->setWidget(content);
+}
+
+QWidget *MainWindow::panelContent(Panel panel) const { return m_docks[int(panel)]->widget(); }
+
+void MainWindow::setPanelVisible(Panel panel, bool visible) { m_docks[int(panel)]->setVisible(visible); }
+
+bool MainWindow::isPanelVisible(Panel panel) const { return !m_docks[int(panel)]->isHidden(); }
 
 MainWindow::~MainWindow()
 {

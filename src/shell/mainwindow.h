@@ -8,6 +8,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QDockWidget;
 
 /// The main window (frmMDI): the document windows' parent, the panels and the status bar.
 class MainWindow : public QMainWindow
@@ -32,9 +33,16 @@ public:
     /// Fills the recent-file items of the main window's own File menu.
     void refreshRecentMenu(const QStringList &files);
 
-    /// Whether the toolbar panel is showing (the toolbar itself comes with its panel).
-    bool isToolbarVisible() const { return m_toolbarVisible; }
-    void setToolbarVisible(bool visible) { m_toolbarVisible = visible; }
+    /// The docked panels of the main window.
+    enum class Panel { Toolbar, SideBar, DocumentBar, CommandLine };
+    /// Puts \a content into a panel (the panel owns it afterwards).
+    void setPanelContent(Panel panel, QWidget *content);
+    QWidget *panelContent(Panel panel) const;
+    void setPanelVisible(Panel panel, bool visible);
+    bool isPanelVisible(Panel panel) const;
+
+    bool isToolbarVisible() const { return isPanelVisible(Panel::Toolbar); }
+    void setToolbarVisible(bool visible) { setPanelVisible(Panel::Toolbar, visible); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,5 +53,5 @@ private:
     QLabel *m_panels[3] = {};
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
-    bool m_toolbarVisible = true;
+    QDockWidget *m_docks[4] = {};
 };

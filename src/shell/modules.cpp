@@ -6,4 +6,5 @@ void registerModuleActions(Application &app)
     registerWindowActions(app);
     registerColouringActions(app);
     registerTagToolActions(app);
+    installShellPanels(app);
 }

@@ -8,5 +8,8 @@ void registerTagToolActions(Application &app);
 void registerEditingActions(Application &app);
 void registerWindowActions(Application &app);
 
+/// Builds the toolbar, document bar, side bar and status bar panels into the main window.
+void installShellPanels(Application &app);
+
 /// Registers every module's actions (called once by the application object).
 void registerModuleActions(Application &app);

@@ -1,0 +1,4 @@
+#include "shell/application.h"
+#include "shell/modules.h"
+
+void installShellPanels(Application &) {}
