@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -36,6 +37,12 @@ inline DocumentWindow *newDocumentWithText(Application &app, const QString &text
     app.state().colouringBusy = false;
     doc->clearModified();
     return doc;
+}
+
+/// Empties the per-user store (recent files, version) between test cases.
+inline void clearUserStore()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, UserStore::Application, UserStore::Application).clear();
 }
 
 inline QByteArray readAll(const QString &path)
