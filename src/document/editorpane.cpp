@@ -98,7 +98,11 @@ void EditorPane::select(int start, int length)
     length = std::clamp(length, 0, total - start);
     QTextCursor c = textCursor();
     c.setPosition(positionFromOffset(start));
-    c.setPosition(positionFromOffset(start + length), QTextCursor::KeepAnchor);
+    // A selection that ends between CR and LF takes in the whole line break.
+    int end = positionFromOffset(start + length);
+    if (length > 0 && offsetFromPosition(end) < start + length)
+        ++end;
+    c.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

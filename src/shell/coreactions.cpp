@@ -53,12 +53,13 @@ void Application::registerCoreActions()
         EditorPane *pane = focusedPane();
         if (!pane)
             return;
-        const int start = pane->selStart();
+        // One step over a CR LF line break moves past both characters.
+        const int position = pane->positionFromOffset(pane->selStart());
         if (c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) {
-            if (start > 0)
-                pane->setSelStart(start - 1);
-        } else if (start < pane->textLength()) {
-            pane->setSelStart(start + 1);
+            if (position > 0)
+                pane->setSelStart(pane->offsetFromPosition(position - 1));
+        } else if (pane->selStart() < pane->textLength()) {
+            pane->setSelStart(pane->offsetFromPosition(position + 1));
         }
     });
     d.setAction(QStringLiteral("TYPE"), [this](CommandContext &c) {
