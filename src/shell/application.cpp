@@ -201,6 +201,12 @@ bool Application::closeDocument(DocumentWindow *window)
     return isSlotFree(index);
 }
 
+void Application::switchEditorPanes()
+{
+    for (DocumentWindow *doc : openDocuments())
+        doc->switchEditorPanes();
+}
+
 bool Application::isModified(int index) const { return !isSlotFree(index) && m_slots[index - 1].modified; }
 
 void Application::setModified(int index, bool modified)

@@ -78,6 +78,10 @@ public:
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 
+    /// SwitchEditorPanes: after WordWrap changed, moves every open document's
+    /// text, caret and selection into the pane the setting now selects.
+    void switchEditorPanes();
+
     bool isModified(int index) const;
     void setModified(int index, bool modified);
     /// The unload step of a closing document window.

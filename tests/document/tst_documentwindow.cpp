@@ -1,0 +1,196 @@
+// The document window: slots and captions, the current pane, the Modified
+// flag, the save prompt and the unload step.
+#include "../testsupport.h"
+
+#include "document/documentfiles.h"
+#include "platform/paths.h"
+
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestDocumentWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { testsupport::clearUserStore(); }
+    void captionsAndSlotReuse();
+    void onlyCurrentPaneVisible_data();
+    void onlyCurrentPaneVisible();
+    void switchPanesSkipsFreedSlots();
+    void busyWritesDoNotMarkModified();
+    void savePrompt_data();
+    void savePrompt();
+    void untitledYesThenCancelKeepsWindow();
+    void closingLastDocumentTurnsPanelsOff();
+    void vgaButtonSize();
+    void doubleClickSendsEditTag();
+};
+
+void TestDocumentWindow::captionsAndSlotReuse()
+{
+    auto app = testsupport::makeApp();
+    for (int i = 0; i < 3; ++i)
+        app->runCommand(QStringLiteral("NEWPAD"));
+    DocumentWindow *second = app->document(2);
+    QCOMPARE(second->caption(), QStringLiteral("Untitled:2"));
+    QVERIFY(second->isUntitled());
+    QCOMPARE(second->property("Tag").toString(), QStringLiteral("2"));
+    QVERIFY(app->closeDocument(second));
+    QVERIFY(app->isSlotFree(2));
+    app->runCommand(QStringLiteral("NEWPAD"));
+    QCOMPARE(app->documentSlotCount(), 3);
+    QCOMPARE(app->activeDocument()->caption(), QStringLiteral("Untitled:2"));
+    QCOMPARE(app->activeDocument()->index(), 2);
+}
+
+void TestDocumentWindow::onlyCurrentPaneVisible_data()
+{
+    QTest::addColumn<bool>("wordWrap");
+    QTest::newRow("wrap on") << true;
+    QTest::newRow("wrap off") << false;
+}
+
+void TestDocumentWindow::onlyCurrentPaneVisible()
+{
+    QFETCH(bool, wordWrap);
+    auto app = testsupport::makeApp();
+    app->state().settings.wordWrap = wordWrap;
+    DocumentWindow *doc = app->newDocument();
+    auto check = [&] {
+        QCOMPARE(doc->text1()->isVisible(), wordWrap);
+        QCOMPARE(doc->text2()->isVisible(), !wordWrap);
+        QCOMPARE(doc->currentPane(), wordWrap ? doc->text1() : doc->text2());
+    };
+    check();
+    qobject_cast<QMdiSubWindow *>(doc->parentWidget())->showNormal();
+    doc->parentWidget()->resize(300, 200);
+    check();
+    doc->tabStrip()->setCurrentIndex(1);
+    doc->tabStrip()->setCurrentIndex(0);
+    check();
+    app->newDocument();
+    app->activateDocument(doc);
+    check();
+}
+
+void TestDocumentWindow::switchPanesSkipsFreedSlots()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *one = testsupport::newDocumentWithText(*app, QStringLiteral("first\r\ntext"));
+    DocumentWindow *two = testsupport::newDocumentWithText(*app, QStringLiteral("two"));
+    DocumentWindow *three = testsupport::newDocumentWithText(*app, QStringLiteral("third doc"));
+    one->currentPane()->select(2, 5);
+    three->currentPane()->select(6, 3);
+    app->closeDocument(two);
+    app->state().settings.wordWrap = true;
+    app->switchEditorPanes();
+    QCOMPARE(one->text1()->text(), QStringLiteral("first\r\ntext"));
+    QCOMPARE(one->text1()->selText(), QStringLiteral("rst\r\n"));
+    QCOMPARE(three->text1()->selText(), QStringLiteral("doc"));
+    QVERIFY(one->text1()->isVisible() && !one->text2()->isVisible());
+    QVERIFY(!one->isModified() && !three->isModified());
+}
+
+void TestDocumentWindow::busyWritesDoNotMarkModified()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("abc"));
+    QVERIFY(!doc->isModified());
+    app->runCommand(QStringLiteral("TYPE}x"));
+    QVERIFY(doc->isModified());
+}
+
+void TestDocumentWindow::savePrompt_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("stopFlag");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("yes saves") << int(QMessageBox::Yes) << true << false << true;
+    QTest::newRow("no discards") << int(QMessageBox::No) << true << false << false;
+    QTest::newRow("cancel keeps") << int(QMessageBox::Cancel) << false << true << false;
+}
+
+void TestDocumentWindow::savePrompt()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, stopFlag);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = QDir::toNativeSeparators(dir.filePath("p.htm"));
+    QVERIFY(testsupport::writeAll(path, "old"));
+    auto app = testsupport::makeApp();
+    app->runCommand(QStringLiteral("OPEN}") + path);
+    DocumentWindow *doc = app->activeDocument();
+    app->runCommand(QStringLiteral("SELECTALL"));
+    app->runCommand(QStringLiteral("TYPE}new"));
+    app->messages().queueAnswer(QMessageBox::StandardButton(answer));
+    app->runCommand(QStringLiteral("CLOSECURRENTPAD"));
+    QCOMPARE(app->messages().shownTexts(),
+             QStringList{"The text in [" + path + "] has changed.\n\rDo you want to save the changes?"});
+    QVERIFY(app->messages().shown().first().title.startsWith(QStringLiteral("Vornic HTML 97")));
+    QCOMPARE(app->openDocumentCount(), closed ? 0 : 1);
+    QCOMPARE(app->state().closeAllStop, stopFlag);
+    QCOMPARE(testsupport::readAll(path), written ? QByteArray("new") : QByteArray("old"));
+    if (!closed)
+        QCOMPARE(doc->currentPane()->text(), QStringLiteral("new"));
+}
+
+void TestDocumentWindow::untitledYesThenCancelKeepsWindow()
+{
+    auto app = testsupport::makeApp();
+    app->state().settings.defaultExtension = QStringLiteral("*.htm;*.html");
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("keep"));
+    doc->markModified();
+    QString proposed;
+    app->dialogs().setScript([&](QDialog &d) {
+        const QStringList sel = static_cast<QFileDialog &>(d).selectedFiles();
+        proposed = sel.isEmpty() ? QString() : QFileInfo(sel.first()).fileName();
+        return int(QDialog::Rejected);
+    });
+    app->messages().queueAnswer(QMessageBox::Yes);
+    QVERIFY(!app->closeDocument(doc));
+    QCOMPARE(proposed, QStringLiteral("untitled.*.htm;*.html"));
+    QCOMPARE(app->openDocumentCount(), 1);
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("keep"));
+}
+
+void TestDocumentWindow::closingLastDocumentTurnsPanelsOff()
+{
+    auto app = testsupport::makeApp();
+    app->newDocument();
+    app->mainWindow()->setToolbarVisible(true);
+    app->setStatusText(1, QStringLiteral("x"));
+    app->runCommand(QStringLiteral("CLOSECURRENTPAD"));
+    QCOMPARE(app->openDocumentCount(), 0);
+    QCOMPARE(app->state().savedToolbarState, QStringLiteral("ON"));
+    QVERIFY(!app->mainWindow()->isToolbarVisible());
+    QVERIFY(app->mainWindow()->statusText(1).isEmpty());
+    QVERIFY(app->mainWindow()->statusText(2).isEmpty());
+    QVERIFY(app->messages().shown().isEmpty());
+}
+
+void TestDocumentWindow::vgaButtonSize()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = app->newDocument();
+    doc->vgaSize();
+    QWidget *frame = doc->parentWidget();
+    QVERIFY(!frame->isMaximized());
+    const double dpi = doc->logicalDpiX();
+    QCOMPARE(frame->size(), QSize(twips::toPixels(9720, dpi), twips::toPixels(7890, dpi)));
+}
+
+void TestDocumentWindow::doubleClickSendsEditTag()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("<b>x</b>"));
+    QTest::mouseDClick(doc->currentPane()->viewport(), Qt::LeftButton);
+    QVERIFY(app->state().commandHistory.contains(QStringLiteral("EDITTAG")));
+}
+
+QTEST_MAIN(TestDocumentWindow)
+#include "tst_documentwindow.moc"
