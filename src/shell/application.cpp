@@ -138,10 +138,20 @@ DocumentWindow *Application::createDocument()
 void Application::showDocument(DocumentWindow *window)
 {
     QWidget *frame = window->parentWidget() ? window->parentWidget() : window;
-    if (m_state.settings.maximizePadOnNewPage)
+    if (m_state.settings.maximizePadOnNewPage) {
         frame->showMaximized();
-    else
+    } else {
         frame->show();
+        // Fit into the main window in steps of 200 twips.
+        const int step = twips::toPixels(200, frame->logicalDpiX());
+        const QSize area = m_mainWindow->mdiArea()->viewport()->size();
+        QSize size = frame->size();
+        while (size.width() > step && frame->x() + size.width() > area.width())
+            size.rwidth() -= step;
+        while (size.height() > step && frame->y() + size.height() > area.height())
+            size.rheight() -= step;
+        frame->resize(size);
+    }
     activateDocument(window);
     refreshRecentMenusOf(window);
     emit documentListChanged();

@@ -99,6 +99,8 @@ signals:
     void modifiedStateChanged();
     void recentFilesChanged();
     void settingsLoaded();
+    /// The mouse moved over an editor pane (ends any toolbar hover highlight).
+    void paneHovered();
 
 private:
     void registerCoreActions();
