@@ -1,0 +1,73 @@
+#include "shell/statuspanels.h"
+
+#include "shell/application.h"
+#include "shell/mainwindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTime>
+
+StatusPanels::StatusPanels(Application &app, QObject *parent) : QObject(parent), m_app(app)
+{
+    QStatusBar *bar = app.mainWindow()->statusBar();
+    auto panel = [bar](const char *name, const QString &widest) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 14);
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    m_insert = panel("StatusPanelInsert", QString::fromLatin1(InsertText));
+    m_caps = panel("StatusPanelCaps", QString::fromLatin1(CapsText));
+    m_time = panel("StatusPanelTime", QStringLiteral("00:00"));
+    m_time->setCursor(Qt::PointingHandCursor);
+    m_time->installEventFilter(this);
+    // The key states follow the key presses the application sees.
+    qApp->installEventFilter(this);
+
+    m_clock.setInterval(1000);  // the minute shows within a second of changing
+    connect(&m_clock, &QTimer::timeout, this, &StatusPanels::showTime);
+    m_clock.start();
+    showStates();
+    showTime();
+}
+
+void StatusPanels::showStates()
+{
+    // A panel whose key is off shows its text greyed, as the classic status bar did.
+    const QColor off = m_insert->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor on = m_insert->palette().color(QPalette::Active, QPalette::WindowText);
+    m_insert->setText(QString::fromLatin1(InsertText));
+    m_caps->setText(QString::fromLatin1(CapsText));
+    m_insert->setStyleSheet(QStringLiteral("color: %1").arg((m_insertOn ? on : off).name()));
+    m_caps->setStyleSheet(QStringLiteral("color: %1").arg((m_capsOn ? on : off).name()));
+}
+
+void StatusPanels::showTime()
+{
+    m_time->setText(QTime::currentTime().toString(QStringLiteral("H:mm")));
+}
+
+bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_time && event->type() == QEvent::MouseButtonRelease) {
+        m_app.runCommand(QStringLiteral("TIMEDATE"));
+        return true;
+    }
+    // A key press reaches its window before the focused widget: count it there once.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && key->key() == Qt::Key_Insert) {
+            m_insertOn = !m_insertOn;
+            showStates();
+        } else if (!key->isAutoRepeat() && key->key() == Qt::Key_CapsLock) {
+            m_capsOn = !m_capsOn;
+            showStates();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "palettes/colourchoice.h"
+#include "shell/toolbarbutton.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class Application;
+class ToolbarGrip;
+class ToolbarInfo;
+
+/// The toolbar panel (picToolbar): three rows of picture buttons that send
+/// commands or open the pull-down palettes, with the hover and press effects,
+/// the hover information window and the Save / Save All indicators.
+class Toolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int PressMs = 100;
+    static constexpr int HoverMs = 1500;
+    static constexpr int HoverInfoMs = 1500;
+    static constexpr const char *GripMessage = "Double Click to Close Toolbar";
+
+    /// Where the pointer went when it left a button.
+    enum class Area { ToolbarFreeArea, Grip, MainWindowFreeArea };
+
+    explicit Toolbar(Application &app, QWidget *parent = nullptr);
+    ~Toolbar() override;
+
+    /// The toolbar installed in the application's main window, or nullptr.
+    static Toolbar *of(const Application &app);
+
+    /// Hover(i): the pointer moves over button \a index.
+    void hover(int index);
+    /// Press(i, button): a mouse button goes down on button \a index.
+    void press(int index, Qt::MouseButton button);
+    /// The pointer left the hovered button for \a area.
+    void leave(Area area);
+
+    /// Toolbar level: 1, 2 or 3 rows (390, 790 or 1190 twips high).
+    void setLevel(int level);
+    int level() const { return m_level; }
+
+    /// RefreshSaveAllIndicator.
+    void refreshSaveAllIndicator();
+    /// The Save button's picture for the active document.
+    void refreshSaveIndicator();
+    /// RefreshCustomButtonIcons.
+    void refreshCustomButtonIcons();
+
+    /// Enabled at the end of start-up and on activation, disabled on deactivation.
+    void setHoverInfoEnabled(bool enabled);
+    bool isHoverInfoEnabled() const { return m_hoverInfoEnabled; }
+
+    /// The macro dialog and the custom tags palette belong to other parts of
+    /// the program; they plug in here. The palette opener gets the top-left
+    /// corner in screen pixels.
+    void setMacroDialogOpener(std::function<void()> opener) { m_macroDialog = std::move(opener); }
+    void setCustomTagsPaletteOpener(std::function<void(const QPoint &)> opener)
+    {
+        m_customTagsPalette = std::move(opener);
+    }
+
+    ToolbarButton *button(int index) const { return m_buttons.value(index); }
+    ToolbarGrip *grip(int number) const;
+    ToolbarInfo *infoWindow() const { return m_info; }
+    QWidget *openPalette() const { return m_palette; }
+    int hoveredIndex() const { return m_hovered; }
+    bool isPressed() const { return m_pressed; }
+    bool isPressTimerRunning() const { return m_pressTimer.isActive(); }
+    bool isHoverTimerRunning() const { return m_hoverTimer.isActive(); }
+    /// The colour palette's recent row, kept while the program runs.
+    colourchoice::RecentColours &recentColours() { return m_recent; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildRows();
+    void draw(int index, ToolbarButton::Picture picture);
+    void perform(int index);
+    QString hoverMessage(int index) const;
+    QRect buttonOnScreen(int index) const;
+    void showHoverInfo();
+    void closeHoverInfo();
+    void endHoverHighlight();
+    void openTagPalette(int number, int buttonIndex);
+    void openColourPalette(int buttonIndex);
+    QPoint palettePosition(int buttonIndex, const QSize &size) const;
+    void showPalette(QWidget *palette, int buttonIndex);
+    void hookDocumentPanes();
+    void focusActiveDocument();
+
+    Application &m_app;
+    QWidget *m_rows[3] = {};
+    ToolbarGrip *m_grips[3] = {};
+    QHash<int, ToolbarButton *> m_buttons;
+    ToolbarInfo *m_info = nullptr;
+    QPointer<QWidget> m_palette;
+    colourchoice::RecentColours m_recent;
+    QTimer m_pressTimer;  // Timer1
+    QTimer m_hoverTimer;  // Timer2
+    QTimer m_infoTimer;   // Timer4
+    int m_level = 3;
+    int m_hovered = 0;
+    int m_infoButton = -1;
+    bool m_pressed = false;
+    bool m_hoverInfoEnabled = false;
+    QRect m_recordedButton;
+    std::function<void()> m_macroDialog;
+    std::function<void(const QPoint &)> m_customTagsPalette;
+};
+
+/// TOOLBARS}1/2/3: sets the toolbar level (rows) of the application's toolbar
+/// and records it in the application state.
+void applyToolbarLevel(Application &app, int level);
+
+/// RefreshSaveAllIndicator for the application's toolbar.
+void refreshSaveAllIndicator(Application &app);
+
+/// RefreshCustomButtonIcons for the application's toolbar.
+void refreshCustomButtonIcons(Application &app);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+/// What a toolbar button does when it is pressed.
+enum class ToolbarAction {
+    Command,         // sends its command string
+    NewDocument,     // sends its command, then refreshes the Save All indicator
+    RepeatLastHtml,  // "HTML}" + LastOpenTag + "}" + LastCloseTag
+    MacroDialog,     // shows the macro dialog
+    CustomButton,    // "CUSTOM}n"; hover message from the custom button record
+    SideBar,         // SIDEBAR}OFF or SIDEBAR}ON + side bar refresh
+    ColourPalette,   // the colour creator palette
+    CustomTags,      // the custom tags palette
+    TagPalette,      // one of the eleven tag palettes
+};
+
+/// One picture button of the toolbar (picToolbar).
+struct ToolbarButtonSpec {
+    int index = 0;  // picture slot, a multiple of 4
+    int row = 1;    // 1 to 3
+    QString message;  // hover message, the text after "MESSAGE}"
+    ToolbarAction action = ToolbarAction::Command;
+    QString command;  // for Command / NewDocument
+    int number = 0;   // custom button 1..10 or palette 1..11
+    QString icon;       // our own picture: ":/icons/<icon>.svg"
+    QString themeIcon;  // freedesktop icon name preferred when the theme has it
+};
+
+namespace toolbarlayout {
+
+/// Panel heights of the toolbar levels, in twips.
+constexpr int OneRowTwips = 390;
+constexpr int TwoRowsTwips = 790;
+constexpr int ThreeRowsTwips = 1190;
+
+/// The buttons in the order they stand, row 1 first, left to right.
+const QVector<ToolbarButtonSpec> &buttons();
+
+/// The button of picture slot \a index, or nullptr (160 is not a button).
+const ToolbarButtonSpec *button(int index);
+
+/// The custom button slots in the order of custom buttons 1 to 10.
+const QVector<int> &customButtonSlots();
+
+/// Panel height in twips for a level of 1, 2 or 3 rows (other levels: 3 rows).
+int heightTwips(int level);
+
+/// The hover information window's top-left: \a gap pixels right of the
+/// button's left and just below it, moved left to stay on \a screen.
+QPoint infoWindowPosition(const QRect &buttonOnScreen, const QSize &infoSize, const QRect &screen, int gap);
+
+/// A pop-up's top-left below a button (shifted right by \a shift), moved left
+/// and up so that a window of \a size stays fully on \a screen.
+QPoint popupPosition(const QRect &buttonOnScreen, const QSize &size, const QRect &screen, int shift);
+
+}  // namespace toolbarlayout
