@@ -46,7 +46,6 @@ struct AppState {
     bool colouringCancel = false;
     bool shuttingDown = false;
     bool browserActivationFailed = false;
-    bool toolbarPressRunning = false;  // the toolbar's 100 ms press effect is pending
     int activeDocumentIndex = 0;
     int currentCustomButton = 1;
 

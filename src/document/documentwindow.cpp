@@ -199,12 +199,6 @@ void DocumentWindow::connectPane(EditorPane *pane)
     connect(pane, &EditorPane::escapePressed, this, [this] { m_app.state().colouringCancel = true; });
     connect(pane, &EditorPane::rightButtonReleased, this, [this](const QPoint &pos) { m_contextMenu->popup(pos); });
     connect(pane, &EditorPane::doubleClicked, this, &DocumentWindow::onPaneDoubleClicked);
-    connect(pane, &EditorPane::mouseMovedOver, this, [this] {
-        if (m_app.state().toolbarPressRunning)
-            return;
-        emit m_app.paneHovered();
-        m_app.runCommand(QStringLiteral("MESSAGE}"));
-    });
     connect(pane, &EditorPane::dropRequested, this, &DocumentWindow::dropTagPair);
 }
 

@@ -99,8 +99,6 @@ signals:
     void modifiedStateChanged();
     void recentFilesChanged();
     void settingsLoaded();
-    /// The mouse moved over an editor pane (ends any toolbar hover highlight).
-    void paneHovered();
 
 private:
     void registerCoreActions();
