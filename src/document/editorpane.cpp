@@ -6,11 +6,24 @@
 #include <QTextDocument>
 
 namespace {
-QString toCrLf(QString raw)
+// One pass: QString::replace with a longer text moves the tail once per batch
+// of matches, which is far too slow for a page of many megabytes.
+QString toCrLf(const QString &raw)
 {
-    raw.replace(QChar::ParagraphSeparator, u'\n');
-    raw.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return raw;
+    const qsizetype breaks = raw.count(QChar::ParagraphSeparator) + raw.count(u'\n');
+    QString out(raw.size() + breaks, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *src = reinterpret_cast<const char16_t *>(raw.utf16());
+    for (const char16_t *end = src + raw.size(); src != end; ++src) {
+        const char16_t c = *src;
+        if (c == QChar::ParagraphSeparator || c == u'\n') {
+            *dst++ = u'\r';
+            *dst++ = u'\n';
+        } else {
+            *dst++ = c;
+        }
+    }
+    return out;
 }
 }  // namespace
 
