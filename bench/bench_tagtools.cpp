@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -48,18 +49,41 @@ QString corpus()
     return QLatin1String("<div class=\"corpus\">\n") + body + QLatin1String("\n</div>\n");
 }
 
-double medianMs(const std::function<void()> &prepare, const std::function<void()> &work)
+double threadCpuMs()
 {
-    std::vector<double> times;
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall-clock and CPU medians: the machine is shared, so the CPU time of this
+// thread is the steadier figure.
+struct Timing {
+    double wallMs;
+    double cpuMs;
+};
+
+Timing median(const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < Runs; ++i) {
         prepare();
         QElapsedTimer t;
+        const double c0 = threadCpuMs();
         t.start();
         work();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        cpu.push_back(threadCpuMs() - c0);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
+}
+
+void report(const char *what, const Timing &t, const char *target = "")
+{
+    std::printf("%-34s wall %8.1f ms   cpu %8.1f ms  %s\n", what, t.wallMs, t.cpuMs, target);
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Not enough HTML under %s (install python3.11-doc)\n", DocFolder);
         return 1;
     }
-    std::printf("page: %.1f MB (%lld UTF-16 units), median of %d runs\n", page.size() / 1048576.0,
+    std::printf("page: %.1f MB (%lld UTF-16 units), medians of %d runs\n", page.size() / 1048576.0,
                 static_cast<long long>(page.size()), Runs);
 
     Application app(Application::Mode::Test);
@@ -89,35 +113,35 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     const QString crlf = pane->text();
-    const double readMs = medianMs([] {}, [&] { (void)pane->text(); });
-    std::printf("pane text() read:               %8.1f ms\n", readMs);
-
-    const double scanMs = medianMs([] {}, [&] {
-        (void)tagmatch::findElement(crlf, *tagmatch::tagUnderCaret(crlf, 1));
-    });
-    std::printf("tag match scan (pure):          %8.1f ms\n", scanMs);
-
-    const double matchMs = medianMs([&] { pane->setSelStart(1); },
-                                    [&] { app.runCommand(QStringLiteral("MATCH}TAG")); });
+    report("pane text() read", median([] {}, [&] { (void)pane->text(); }));
+    report("tag match scan (pure)", median([] {}, [&] {
+               (void)tagmatch::findElement(crlf, *tagmatch::tagUnderCaret(crlf, 1));
+           }));
+    report("MATCH}TAG first tag -> end", median([&] { pane->setSelStart(1); },
+                                                [&] { app.runCommand(QStringLiteral("MATCH}TAG")); }),
+           "(target < 50 ms)");
     const bool whole = pane->selStart() == 0 && pane->selLength() == crlf.size() - 2;
-    std::printf("MATCH}TAG first tag -> end:     %8.1f ms (target < 50 ms)%s\n", matchMs,
-                whole ? "" : "  [WRONG SELECTION]");
+    if (!whole)
+        std::printf("  MATCH}TAG selected the wrong range\n");
 
-    qsizetype editCount = 0;
-    const double caseScanMs = medianMs([] {}, [&] { editCount = transforms::caseEdits(crlf, true).size(); });
-    std::printf("case scan (pure, %lld edits):  %8.1f ms\n", static_cast<long long>(editCount), caseScanMs);
-
-    const double upperMs = medianMs(
-        [&] {
-            pane->setText(page);
-            pane->setSelStart(1000);
-            QCoreApplication::processEvents();
-            app.messages().queueAnswer(QMessageBox::Ok);
-            app.messages().queueAnswer(QMessageBox::No);
-        },
-        [&] { app.runCommand(QStringLiteral("ALL}UPPER")); });
-    const bool upperOk = pane->text() == transforms::convertCase(crlf, true);
-    std::printf("ALL}UPPER on the page:          %8.1f ms (target < 500 ms)%s\n", upperMs,
-                upperOk ? "" : "  [WRONG TEXT]");
+    qsizetype changes = 0;
+    report("case scan (pure)", median([] {}, [&] { changes = transforms::convertCase(crlf, true).changes.size(); }));
+    std::printf("  %lld changed ranges\n", static_cast<long long>(changes));
+    report("ALL}UPPER on the page", median(
+               [&] {
+                   pane->setText(page);
+                   pane->setSelStart(1000);
+                   QCoreApplication::processEvents();
+                   app.messages().queueAnswer(QMessageBox::Ok);
+                   app.messages().queueAnswer(QMessageBox::No);
+               },
+               [&] {
+                   app.runCommand(QStringLiteral("ALL}UPPER"));
+                   QCoreApplication::processEvents();
+               }),
+           "(target < 500 ms)");
+    const bool upperOk = pane->text() == transforms::convertCase(crlf, true).text;
+    if (!upperOk)
+        std::printf("  ALL}UPPER gave the wrong text\n");
     return whole && upperOk ? 0 : 2;
 }

@@ -7,10 +7,14 @@
 
 namespace paneedits {
 
-void apply(EditorPane &pane, QStringView crlfText, const QList<TextEdit> &edits)
+void apply(EditorPane &pane, QStringView crlfText, const Rewrite &rewrite)
 {
-    if (edits.isEmpty())
+    if (rewrite.changes.isEmpty())
         return;
+    QList<tagmatch::Span> pieces = rewrite.changes;
+    if (pieces.size() > SmallEditLimit)
+        pieces = {{pieces.first().start, pieces.last().end() - pieces.first().start}};
+
     // Document positions do not count the CR of a line break: walk the text
     // once, counting LFs, to turn each CR LF offset into a position.
     struct Range {
@@ -18,8 +22,8 @@ void apply(EditorPane &pane, QStringView crlfText, const QList<TextEdit> &edits)
         int to;
     };
     std::vector<Range> ranges;
-    ranges.reserve(size_t(edits.size()));
-    const char16_t *data = crlfText.utf16();
+    ranges.reserve(size_t(pieces.size()));
+    const char16_t *data = reinterpret_cast<const char16_t *>(crlfText.utf16());
     qsizetype scanned = 0;
     qsizetype breaks = 0;
     auto position = [&](qsizetype offset) {
@@ -28,18 +32,18 @@ void apply(EditorPane &pane, QStringView crlfText, const QList<TextEdit> &edits)
                 ++breaks;
         return int(offset - breaks);
     };
-    for (const TextEdit &e : edits) {
-        const int from = position(e.start);
-        ranges.push_back({from, position(e.start + e.length)});
+    for (const tagmatch::Span &s : pieces) {
+        const int from = position(s.start);
+        ranges.push_back({from, position(s.end())});
     }
 
-    // From the last edit to the first, so earlier positions stay valid.
+    // From the last piece to the first, so earlier positions stay valid.
     QTextCursor cursor(pane.document());
     cursor.beginEditBlock();
-    for (qsizetype i = edits.size() - 1; i >= 0; --i) {
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
         cursor.setPosition(ranges[size_t(i)].from);
         cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
-        cursor.insertText(edits[i].text);
+        cursor.insertText(rewrite.text.mid(pieces[i].start, pieces[i].length));
     }
     cursor.endEditBlock();
 }

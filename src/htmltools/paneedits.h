@@ -1,8 +1,7 @@
 #pragma once
 
-#include "htmltools/textedit.h"
+#include "htmltools/rewrite.h"
 
-#include <QList>
 #include <QStringView>
 
 class EditorPane;
@@ -10,9 +9,13 @@ class EditorPane;
 /// Applying the results of the text tools to an editor pane.
 namespace paneedits {
 
-/// Applies \a edits, given in CR LF offsets of \a crlfText (the pane's text()
-/// as read before), as one undo step. Only the changed runs are rewritten, so
-/// a large document is not rebuilt for a few thousand small changes.
-void apply(EditorPane &pane, QStringView crlfText, const QList<TextEdit> &edits);
+/// Up to this many changed ranges are written one by one; beyond it the span
+/// from the first to the last change is written in one piece, which costs
+/// less than many thousands of small edits.
+inline constexpr qsizetype SmallEditLimit = 2000;
+
+/// Applies \a rewrite of \a crlfText (the pane's text() as read before) as
+/// one undo step, touching only the changed part of the document.
+void apply(EditorPane &pane, QStringView crlfText, const Rewrite &rewrite);
 
 }  // namespace paneedits

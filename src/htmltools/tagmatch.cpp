@@ -1,19 +1,41 @@
 #include "htmltools/tagmatch.h"
 
+#include <string>
+
 namespace tagmatch {
 
 namespace {
 
-// Does \a key stand at \a pos as a whole name (ignoring case)?
-bool keyAt(QStringView text, qsizetype pos, QStringView key)
+inline char16_t fold(char16_t c)
 {
-    const qsizetype after = pos + key.size();
-    if (after > text.size())
-        return false;
-    if (text.mid(pos, key.size()).compare(key, Qt::CaseInsensitive) != 0)
-        return false;
-    return after == text.size() || endsName(text[after]);
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar::toCaseFolded(c);
 }
+
+// A key compared without regard to case; it matches only as a whole name.
+class Key
+{
+public:
+    explicit Key(const QString &key)
+    {
+        for (const QChar c : key)
+            m_folded.push_back(fold(c.unicode()));
+    }
+    bool at(const char16_t *text, qsizetype size, qsizetype pos) const
+    {
+        const qsizetype n = qsizetype(m_folded.size());
+        if (pos + n > size)
+            return false;
+        for (qsizetype k = 0; k < n; ++k)
+            if (fold(text[pos + k]) != m_folded[size_t(k)])
+                return false;
+        return pos + n == size || endsName(QChar(text[pos + n]));
+    }
+
+private:
+    std::u16string m_folded;
+};
 
 }  // namespace
 
@@ -67,18 +89,20 @@ std::optional<Span> findElement(QStringView text, Span tag)
 {
     const QStringView tagText = text.mid(tag.start, tag.length);
     const QString name = namePart(tagText);
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
     if (name.size() < 1 || !name.startsWith(u'<'))
         return std::nullopt;
 
     if (!name.startsWith(QLatin1String("</"))) {
-        const QString openKey = name;
-        const QString closeKey = QLatin1String("</") + name.mid(1);
+        const Key openKey(name);
+        const Key closeKey(QLatin1String("</") + name.mid(1));
         int depth = 0;
         // Both keys begin with "<": only the positions of "<" need comparing.
         for (qsizetype p = text.indexOf(u'<', tag.start); p >= 0; p = text.indexOf(u'<', p + 1)) {
-            if (keyAt(text, p, openKey)) {
+            if (openKey.at(data, size, p)) {
                 ++depth;
-            } else if (keyAt(text, p, closeKey)) {
+            } else if (closeKey.at(data, size, p)) {
                 if (--depth == 0) {
                     const qsizetype close = text.indexOf(u'>', p);
                     const qsizetype end = close < 0 ? text.size() : close + 1;
@@ -89,14 +113,14 @@ std::optional<Span> findElement(QStringView text, Span tag)
         return std::nullopt;
     }
 
-    const QString closeKey = name;
-    const QString openKey = QLatin1String("<") + name.mid(2);
+    const Key closeKey(name);
+    const Key openKey(QLatin1String("<") + name.mid(2));
     int depth = 0;
     for (qsizetype p = tag.start > 0 ? text.lastIndexOf(u'<', tag.start - 1) : -1; p >= 0;
          p = p > 0 ? text.lastIndexOf(u'<', p - 1) : -1) {
-        if (keyAt(text, p, closeKey)) {
+        if (closeKey.at(data, size, p)) {
             ++depth;
-        } else if (keyAt(text, p, openKey)) {
+        } else if (openKey.at(data, size, p)) {
             if (--depth == -1)
                 return Span{p, tag.end() - p};
         }

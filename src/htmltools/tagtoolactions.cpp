@@ -128,7 +128,7 @@ void TagTools::caseAll(bool uppercase)
         return;
     const QString all = p->text();
     const int caret = p->selStart();
-    paneedits::apply(*p, all, transforms::caseEdits(all, uppercase));
+    paneedits::apply(*p, all, transforms::convertCase(all, uppercase));
     p->setSelStart(caret);
     m_app.messages().show(text(OperationCompleted), QMessageBox::Ok, QMessageBox::Information, text(DoneTitle));
 
@@ -153,7 +153,7 @@ void TagTools::slashAll()
     const QString all = p->text();
     const int start = p->selStart();
     const int length = p->selLength();
-    paneedits::apply(*p, all, transforms::slashEdits(all));
+    paneedits::apply(*p, all, transforms::slashRewrite(all));
     p->setSelStart(start);
     if (m_app.state().keepSelectedTextWorking)
         p->setSelLength(length);

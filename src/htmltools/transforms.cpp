@@ -14,27 +14,35 @@ inline char16_t mapCase(char16_t c, bool uppercase)
             return char16_t(c + 32);
         return c;
     }
-    if (QChar::isSurrogate(c))
-        return c;  // handled as a pair by the caller
     return uppercase ? QChar::toUpper(c) : QChar::toLower(c);
 }
 
+// Records changed positions as merged ranges.
+class ChangeRecorder
+{
+public:
+    explicit ChangeRecorder(QList<tagmatch::Span> &changes) : m_changes(changes) {}
+    void mark(qsizetype pos, qsizetype length = 1)
+    {
+        if (!m_changes.isEmpty() && m_changes.last().end() == pos)
+            m_changes.last().length += length;
+        else
+            m_changes.append({pos, length});
+    }
+
+private:
+    QList<tagmatch::Span> &m_changes;
+};
+
 }  // namespace
 
-QList<TextEdit> caseEdits(QStringView text, bool uppercase)
+Rewrite convertCase(const QString &text, bool uppercase)
 {
-    QList<TextEdit> edits;
-    const char16_t *data = text.utf16();
+    Rewrite result{text, {}};
+    ChangeRecorder changes(result.changes);
     const qsizetype n = text.size();
-    qsizetype runStart = -1;  // start of the current run of changed characters
-    QString run;
-    auto closeRun = [&](qsizetype end) {
-        if (runStart >= 0) {
-            edits.append(TextEdit{runStart, end - runStart, run});
-            run.clear();
-            runStart = -1;
-        }
-    };
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    char16_t *out = nullptr;  // detached only once something changes
 
     enum class State { Outside, InTag, InQuote };
     State state = State::Outside;
@@ -42,13 +50,11 @@ QList<TextEdit> caseEdits(QStringView text, bool uppercase)
     while (i < n) {
         if (state == State::Outside) {
             // Nothing outside a tag changes: jump to the next "<".
-            const qsizetype next = text.indexOf(u'<', i);
-            if (next < 0)
+            i = QStringView(text).indexOf(u'<', i);
+            if (i < 0)
                 break;
-            closeRun(i);
-            i = next;
         }
-        const char16_t c = data[i];
+        const char16_t c = in[i];
         if (c == u'<')
             state = State::InTag;
         if (state == State::InQuote && c == u'"')
@@ -57,56 +63,44 @@ QList<TextEdit> caseEdits(QStringView text, bool uppercase)
             state = State::InQuote;
         if (c == u'>')
             state = State::Outside;
-
         if (state != State::InTag) {
-            closeRun(i);
             ++i;
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
-            const char32_t cp = QChar::surrogateToUcs4(c, data[i + 1]);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t cp = QChar::surrogateToUcs4(c, in[i + 1]);
             const char32_t mapped = uppercase ? QChar::toUpper(cp) : QChar::toLower(cp);
             if (mapped != cp && QChar::requiresSurrogates(mapped)) {
-                if (runStart < 0)
-                    runStart = i;
-                run += QChar(QChar::highSurrogate(mapped));
-                run += QChar(QChar::lowSurrogate(mapped));
-            } else {
-                closeRun(i);
+                if (!out)
+                    out = reinterpret_cast<char16_t *>(result.text.data());
+                out[i] = QChar::highSurrogate(mapped);
+                out[i + 1] = QChar::lowSurrogate(mapped);
+                changes.mark(i, 2);
             }
             i += 2;
             continue;
         }
-        const char16_t mapped = mapCase(c, uppercase);
+        const char16_t mapped = QChar::isSurrogate(c) ? c : mapCase(c, uppercase);
         if (mapped != c) {
-            if (runStart < 0)
-                runStart = i;
-            run += QChar(mapped);
-        } else {
-            closeRun(i);
+            if (!out)
+                out = reinterpret_cast<char16_t *>(result.text.data());
+            out[i] = mapped;
+            changes.mark(i);
         }
         ++i;
     }
-    closeRun(i);
-    return edits;
+    return result;
 }
 
-QString convertCase(QStringView text, bool uppercase)
+Rewrite slashRewrite(const QString &text)
 {
-    return textedit::apply(text, caseEdits(text, uppercase));
-}
-
-QList<TextEdit> slashEdits(QStringView text)
-{
-    QList<TextEdit> edits;
-    for (qsizetype i = text.indexOf(u'\\'); i >= 0; i = text.indexOf(u'\\', i)) {
-        qsizetype end = i;
-        while (end < text.size() && text[end] == u'\\')
-            ++end;
-        edits.append(TextEdit{i, end - i, QString(end - i, u'/')});
-        i = end;
+    Rewrite result{text, {}};
+    ChangeRecorder changes(result.changes);
+    for (qsizetype i = text.indexOf(u'\\'); i >= 0; i = text.indexOf(u'\\', i + 1)) {
+        result.text[i] = u'/';
+        changes.mark(i);
     }
-    return edits;
+    return result;
 }
 
 QString convertSlashes(QString text)

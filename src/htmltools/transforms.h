@@ -1,6 +1,6 @@
 #pragma once
 
-#include "htmltools/textedit.h"
+#include "htmltools/rewrite.h"
 
 #include <QList>
 #include <QString>
@@ -11,15 +11,11 @@ namespace transforms {
 
 /// The case transform: everything inside tags except double-quoted values
 /// goes to upper (or lower) case; text between tags stays. A ">" ends the tag
-/// even inside quotes, a "<" starts a tag even inside quotes. Returns the
-/// changed runs only, in order, so a pane can apply them as small edits.
-QList<TextEdit> caseEdits(QStringView text, bool uppercase);
+/// even inside quotes, a "<" starts a tag even inside quotes. One pass.
+Rewrite convertCase(const QString &text, bool uppercase);
 
-/// The same transform returning the whole new text.
-QString convertCase(QStringView text, bool uppercase);
-
-/// Every "\" becomes "/", as edits (runs of backslashes merged).
-QList<TextEdit> slashEdits(QStringView text);
+/// Every "\" becomes "/", with the runs of backslashes as the changes.
+Rewrite slashRewrite(const QString &text);
 
 /// Every "\" becomes "/".
 QString convertSlashes(QString text);
