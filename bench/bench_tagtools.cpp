@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <functional>
 #include <vector>
 
@@ -90,6 +91,13 @@ void report(const char *what, const Timing &t, const char *target = "")
 
 int main(int argc, char **argv)
 {
+    // With VORNIC_BENCH_KEEP_MEMORY set, freed large buffers stay in the heap
+    // instead of going back to the system: shows what fresh pages cost here.
+    const bool keepMemory = qEnvironmentVariableIsSet("VORNIC_BENCH_KEEP_MEMORY");
+    if (keepMemory) {
+        mallopt(M_MMAP_THRESHOLD, 512 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
     QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VORNIC_HOME", (home.path() + QLatin1Char('/')).toUtf8());
@@ -102,8 +110,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Not enough HTML under %s (install python3.11-doc)\n", DocFolder);
         return 1;
     }
-    std::printf("page: %.1f MB (%lld UTF-16 units), medians of %d runs\n", page.size() / 1048576.0,
-                static_cast<long long>(page.size()), Runs);
+    std::printf("page: %.1f MB (%lld UTF-16 units), medians of %d runs%s\n", page.size() / 1048576.0,
+                static_cast<long long>(page.size()), Runs, keepMemory ? ", freed memory kept" : "");
 
     Application app(Application::Mode::Test);
     app.mainWindow()->show();

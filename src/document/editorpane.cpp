@@ -6,24 +6,29 @@
 #include <QTextDocument>
 
 namespace {
-// One pass: QString::replace with a longer text moves the tail once per batch
-// of matches, which is far too slow for a page of many megabytes.
-QString toCrLf(const QString &raw)
+// In place, from the back: QString::replace with a longer text moves the tail
+// once per batch of matches, far too slow for a page of many megabytes, and a
+// second buffer of that size costs as much again in fresh pages.
+QString toCrLf(QString raw)
 {
+    const qsizetype oldSize = raw.size();
     const qsizetype breaks = raw.count(QChar::ParagraphSeparator) + raw.count(u'\n');
-    QString out(raw.size() + breaks, Qt::Uninitialized);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    const char16_t *src = reinterpret_cast<const char16_t *>(raw.utf16());
-    for (const char16_t *end = src + raw.size(); src != end; ++src) {
-        const char16_t c = *src;
+    if (breaks == 0)
+        return raw;
+    raw.resize(oldSize + breaks);
+    char16_t *d = reinterpret_cast<char16_t *>(raw.data());
+    qsizetype src = oldSize;
+    qsizetype dst = oldSize + breaks;
+    while (src > 0 && dst > src) {
+        const char16_t c = d[--src];
         if (c == QChar::ParagraphSeparator || c == u'\n') {
-            *dst++ = u'\r';
-            *dst++ = u'\n';
+            d[--dst] = u'\n';
+            d[--dst] = u'\r';
         } else {
-            *dst++ = c;
+            d[--dst] = c;
         }
     }
-    return out;
+    return raw;
 }
 }  // namespace
 

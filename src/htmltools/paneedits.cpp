@@ -7,7 +7,7 @@
 
 namespace paneedits {
 
-void apply(EditorPane &pane, QStringView crlfText, const Rewrite &rewrite)
+void apply(EditorPane &pane, const Rewrite &rewrite)
 {
     if (rewrite.changes.isEmpty())
         return;
@@ -23,7 +23,7 @@ void apply(EditorPane &pane, QStringView crlfText, const Rewrite &rewrite)
     };
     std::vector<Range> ranges;
     ranges.reserve(size_t(pieces.size()));
-    const char16_t *data = reinterpret_cast<const char16_t *>(crlfText.utf16());
+    const char16_t *data = reinterpret_cast<const char16_t *>(rewrite.text.utf16());
     qsizetype scanned = 0;
     qsizetype breaks = 0;
     auto position = [&](qsizetype offset) {

@@ -2,8 +2,6 @@
 
 #include "htmltools/rewrite.h"
 
-#include <QStringView>
-
 class EditorPane;
 
 /// Applying the results of the text tools to an editor pane.
@@ -14,8 +12,9 @@ namespace paneedits {
 /// less than many thousands of small edits.
 inline constexpr qsizetype SmallEditLimit = 2000;
 
-/// Applies \a rewrite of \a crlfText (the pane's text() as read before) as
-/// one undo step, touching only the changed part of the document.
-void apply(EditorPane &pane, QStringView crlfText, const Rewrite &rewrite);
+/// Applies \a rewrite of the pane's CR LF text as one undo step, touching
+/// only the changed part of the document. The rewrite keeps every line break
+/// where it was, so its own text maps offsets to document positions.
+void apply(EditorPane &pane, const Rewrite &rewrite);
 
 }  // namespace paneedits

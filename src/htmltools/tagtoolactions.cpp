@@ -12,6 +12,9 @@
 #include "shell/mainwindow.h"
 #include "shell/modules.h"
 
+#include <QTextCursor>
+#include <optional>
+
 namespace {
 
 constexpr const char *NoTagSelected = "No Tag Selected";
@@ -31,6 +34,23 @@ constexpr const char *NoMultiLine = "No Multi Line Selected Text";
 constexpr const char *EditTagDone = "GO";
 
 QString text(const char *latin1) { return QString::fromLatin1(latin1); }
+
+// The tag under the caret, read from the text around the caret only, so a
+// double-click in a large page does not copy the whole page.
+std::optional<tagmatch::Span> tagAroundCaret(EditorPane &pane)
+{
+    const int caret = pane.selStart();
+    QTextCursor c(pane.document());
+    c.setPosition(pane.positionFromOffset(std::max(0, caret - int(tagmatch::HeadWindow))));
+    const int windowStart = pane.offsetFromPosition(c.position());
+    c.setPosition(pane.positionFromOffset(caret + int(tagmatch::TailWindow)), QTextCursor::KeepAnchor);
+    QString window = c.selectedText();
+    window.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    auto tag = tagmatch::tagUnderCaret(window, caret - windowStart);
+    if (tag)
+        tag->start += windowStart;
+    return tag;
+}
 
 class TagTools
 {
@@ -103,13 +123,12 @@ void TagTools::editTag()
     EditorPane *p = pane();
     if (!p)
         return;
-    const QString all = p->text();
-    const auto tag = tagmatch::tagUnderCaret(all, p->selStart());
+    const auto tag = tagAroundCaret(*p);
     if (!tag)
         return;
     AppState &state = m_app.state();
     p->select(int(tag->start), int(tag->length));
-    state.wizardResult = all.mid(tag->start, tag->length);
+    state.wizardResult = p->selText();
     {
         TagEditorDialog dialog(m_app, m_app.mainWindow());
         m_app.dialogs().run(dialog);
@@ -126,9 +145,8 @@ void TagTools::caseAll(bool uppercase)
     EditorPane *p = pane();
     if (!p)
         return;
-    const QString all = p->text();
     const int caret = p->selStart();
-    paneedits::apply(*p, all, transforms::convertCase(all, uppercase));
+    paneedits::apply(*p, transforms::convertCase(p->text(), uppercase));
     p->setSelStart(caret);
     m_app.messages().show(text(OperationCompleted), QMessageBox::Ok, QMessageBox::Information, text(DoneTitle));
 
@@ -150,10 +168,9 @@ void TagTools::slashAll()
     EditorPane *p = pane();
     if (!p)
         return;
-    const QString all = p->text();
     const int start = p->selStart();
     const int length = p->selLength();
-    paneedits::apply(*p, all, transforms::slashRewrite(all));
+    paneedits::apply(*p, transforms::slashRewrite(p->text()));
     p->setSelStart(start);
     if (m_app.state().keepSelectedTextWorking)
         p->setSelLength(length);

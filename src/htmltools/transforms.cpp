@@ -36,13 +36,22 @@ private:
 
 }  // namespace
 
-Rewrite convertCase(const QString &text, bool uppercase)
+Rewrite convertCase(QString text, bool uppercase)
 {
-    Rewrite result{text, {}};
+    Rewrite result{std::move(text), {}};
     ChangeRecorder changes(result.changes);
-    const qsizetype n = text.size();
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
-    char16_t *out = nullptr;  // detached only once something changes
+    const QString &source = result.text;
+    const qsizetype n = source.size();
+    // Read through \a in; write through \a out, detached only once something changes.
+    const char16_t *in = reinterpret_cast<const char16_t *>(source.utf16());
+    char16_t *out = nullptr;
+    auto writable = [&] {
+        if (!out) {
+            out = reinterpret_cast<char16_t *>(result.text.data());
+            in = out;
+        }
+        return out;
+    };
 
     enum class State { Outside, InTag, InQuote };
     State state = State::Outside;
@@ -50,7 +59,7 @@ Rewrite convertCase(const QString &text, bool uppercase)
     while (i < n) {
         if (state == State::Outside) {
             // Nothing outside a tag changes: jump to the next "<".
-            i = QStringView(text).indexOf(u'<', i);
+            i = QStringView(in, n).indexOf(u'<', i);
             if (i < 0)
                 break;
         }
@@ -71,8 +80,7 @@ Rewrite convertCase(const QString &text, bool uppercase)
             const char32_t cp = QChar::surrogateToUcs4(c, in[i + 1]);
             const char32_t mapped = uppercase ? QChar::toUpper(cp) : QChar::toLower(cp);
             if (mapped != cp && QChar::requiresSurrogates(mapped)) {
-                if (!out)
-                    out = reinterpret_cast<char16_t *>(result.text.data());
+                writable();
                 out[i] = QChar::highSurrogate(mapped);
                 out[i + 1] = QChar::lowSurrogate(mapped);
                 changes.mark(i, 2);
@@ -82,9 +90,7 @@ Rewrite convertCase(const QString &text, bool uppercase)
         }
         const char16_t mapped = QChar::isSurrogate(c) ? c : mapCase(c, uppercase);
         if (mapped != c) {
-            if (!out)
-                out = reinterpret_cast<char16_t *>(result.text.data());
-            out[i] = mapped;
+            writable()[i] = mapped;
             changes.mark(i);
         }
         ++i;
@@ -92,11 +98,11 @@ Rewrite convertCase(const QString &text, bool uppercase)
     return result;
 }
 
-Rewrite slashRewrite(const QString &text)
+Rewrite slashRewrite(QString text)
 {
-    Rewrite result{text, {}};
+    Rewrite result{std::move(text), {}};
     ChangeRecorder changes(result.changes);
-    for (qsizetype i = text.indexOf(u'\\'); i >= 0; i = text.indexOf(u'\\', i + 1)) {
+    for (qsizetype i = result.text.indexOf(u'\\'); i >= 0; i = result.text.indexOf(u'\\', i + 1)) {
         result.text[i] = u'/';
         changes.mark(i);
     }

@@ -11,11 +11,12 @@ namespace transforms {
 
 /// The case transform: everything inside tags except double-quoted values
 /// goes to upper (or lower) case; text between tags stays. A ">" ends the tag
-/// even inside quotes, a "<" starts a tag even inside quotes. One pass.
-Rewrite convertCase(const QString &text, bool uppercase);
+/// even inside quotes, a "<" starts a tag even inside quotes. One pass, in
+/// place when \a text is not shared (move a large page in).
+Rewrite convertCase(QString text, bool uppercase);
 
 /// Every "\" becomes "/", with the runs of backslashes as the changes.
-Rewrite slashRewrite(const QString &text);
+Rewrite slashRewrite(QString text);
 
 /// Every "\" becomes "/".
 QString convertSlashes(QString text);

@@ -34,6 +34,7 @@ private slots:
     void editTagEndTagAndCancel();
     void editTagCloseBoxLeavesDocument();
     void editTagOutsideTag();
+    void editTagDeepInLargeDocument();
 
     void caseAll_data();
     void caseAll();
@@ -184,6 +185,25 @@ void TestTagToolCommands::editTagOutsideTag()
     QVERIFY(!shown);
     QCOMPARE(m_app->state().wizardResult, QStringLiteral("NO"));
     QCOMPARE(pane->selLength(), 0);
+}
+
+void TestTagToolCommands::editTagDeepInLargeDocument()
+{
+    // Many line breaks before the tag and one inside it: offsets stay exact.
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += "<P>line of text</P>\r\n";
+    const int tagStart = int(text.size());
+    text += "<IMG\r\nSRC=\"x.gif\">tail";
+    EditorPane *pane = open(text, tagStart + 8);
+    m_app->dialogs().setScript([&](QDialog &d) {
+        button(d, "cmdReplace")->click();
+        return d.result();
+    });
+    m_app->runCommand(QStringLiteral("EDITTAG"));
+    QCOMPARE(pane->text(), text.left(tagStart) + "<img\r\nsrc=\"x.gif\">tail");
+    QCOMPARE(pane->selStart(), tagStart);
+    QCOMPARE(pane->selText(), QStringLiteral("<img\r\nsrc=\"x.gif\">"));
 }
 
 void TestTagToolCommands::caseAll_data()
