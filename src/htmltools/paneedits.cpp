@@ -12,7 +12,8 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
     if (rewrite.changes.isEmpty())
         return;
     QList<tagmatch::Span> pieces = rewrite.changes;
-    if (pieces.size() > SmallEditLimit)
+    const bool inOnePiece = pieces.size() > SmallEditLimit;
+    if (inOnePiece)
         pieces = {{pieces.first().start, pieces.last().end() - pieces.first().start}};
 
     // Document positions do not count the CR of a line break: walk the text
@@ -43,7 +44,13 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
     for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
         cursor.setPosition(ranges[size_t(i)].from);
         cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
-        cursor.insertText(rewrite.text.mid(pieces[i].start, pieces[i].length));
+        // A small change takes the look of the text it replaces; text rewritten
+        // in one piece is plain, as a page written anew would be.
+        const QString piece = rewrite.text.mid(pieces[i].start, pieces[i].length);
+        if (inOnePiece)
+            cursor.insertText(piece, QTextCharFormat());
+        else
+            cursor.insertText(piece);
     }
     cursor.endEditBlock();
 }

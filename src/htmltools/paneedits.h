@@ -7,8 +7,9 @@ class EditorPane;
 /// Applying the results of the text tools to an editor pane.
 namespace paneedits {
 
-/// Up to this many changed ranges are written one by one; beyond it the span
-/// from the first to the last change is written in one piece, which costs
+/// Up to this many changed ranges are written one by one, each keeping the
+/// look (colour) of the text it replaces; beyond it the span from the first to
+/// the last change is written in one piece, as plain text, which costs far
 /// less than many thousands of small edits.
 inline constexpr qsizetype SmallEditLimit = 2000;
 

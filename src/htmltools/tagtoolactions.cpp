@@ -233,7 +233,7 @@ void TagTools::wave()
 void TagTools::indent()
 {
     EditorPane *p = pane();
-    if (!p)
+    if (!p || p->textLength() == 0)  // an empty document stays empty
         return;
     const effects::Indent result = effects::indent(p->text(), p->selStart(), p->selLength());
     p->select(int(result.range.start), int(result.range.length));

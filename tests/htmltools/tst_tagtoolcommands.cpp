@@ -39,6 +39,7 @@ private slots:
     void caseAll_data();
     void caseAll();
     void caseAllIsOneUndoStep();
+    void caseAllKeepsColourOfFewChanges();
     void slashes_data();
     void slashes();
     void removeHtml();
@@ -268,6 +269,25 @@ void TestTagToolCommands::caseAllIsOneUndoStep()
     QCOMPARE(pane->text(), text);
 }
 
+void TestTagToolCommands::caseAllKeepsColourOfFewChanges()
+{
+    EditorPane *pane = open("text <b>bold</b> text", 0);
+    QTextCursor c(pane->document());
+    c.setPosition(5);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    QTextCharFormat blue;
+    blue.setForeground(Qt::blue);
+    c.setCharFormat(blue);
+    m_app->messages().queueAnswer(QMessageBox::Ok);
+    m_app->messages().queueAnswer(QMessageBox::No);
+    m_app->runCommand(QStringLiteral("ALL}UPPER"));
+    QCOMPARE(pane->text(), QStringLiteral("text <B>bold</B> text"));
+    QTextCursor probe(pane->document());
+    probe.setPosition(7);  // after the rewritten "B"
+    QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::blue));
+    QVERIFY(m_app->activeDocument()->isModified());
+}
+
 void TestTagToolCommands::slashes_data()
 {
     QTest::addColumn<QString>("command");
@@ -351,26 +371,31 @@ void TestTagToolCommands::selectionEffects()
 
 void TestTagToolCommands::lineTools_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
     QTest::addColumn<QString>("expected");
     const QString six(6, u' ');
-    QTest::newRow("indent caret") << "INDENT" << 0 << 0 << six + "one\r\ntwo\r\nthree";
-    QTest::newRow("indent two lines with LF") << "INDENT" << 0 << 10
+    const QString text = "one\r\ntwo\r\nthree";
+    QTest::newRow("indent caret") << text << "INDENT" << 0 << 0 << six + "one\r\ntwo\r\nthree";
+    QTest::newRow("indent two lines with LF") << text << "INDENT" << 0 << 10
                                               << six + "one\r\n" + six + "two\r\n" + six + "three";
-    QTest::newRow("delete first line") << "DELETELINE" << 1 << 0 << "two\r\nthree";
-    QTest::newRow("delete line at its start") << "DELETELINE" << 5 << 0 << "one\r\nthree";
-    QTest::newRow("delete last line") << "DELETELINE" << 12 << 0 << "one\r\ntwo\r\n";
+    QTest::newRow("delete first line") << text << "DELETELINE" << 1 << 0 << "two\r\nthree";
+    QTest::newRow("delete line at its start") << text << "DELETELINE" << 5 << 0 << "one\r\nthree";
+    QTest::newRow("delete last line") << text << "DELETELINE" << 12 << 0 << "one\r\ntwo\r\n";
+    QTest::newRow("indent empty document") << "" << "INDENT" << 0 << 0 << "";
+    QTest::newRow("delete line, empty document") << "" << "DELETELINE" << 0 << 0 << "";
 }
 
 void TestTagToolCommands::lineTools()
 {
+    QFETCH(QString, text);
     QFETCH(QString, command);
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, expected);
-    EditorPane *pane = open("one\r\ntwo\r\nthree", selStart, selLength);
+    EditorPane *pane = open(text, selStart, selLength);
     m_app->runCommand(command);
     QCOMPARE(pane->text(), expected);
 }
