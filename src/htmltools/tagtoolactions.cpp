@@ -13,6 +13,7 @@
 #include "shell/modules.h"
 
 #include <QTextCursor>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -102,14 +103,13 @@ void TagTools::matchTag()
     EditorPane *p = pane();
     if (!p)
         return;
-    const QString all = p->text();
-    const auto tag = tagmatch::tagUnderCaret(all, p->selStart());
+    const auto tag = tagAroundCaret(*p);
     if (!tag) {
         m_app.messages().show(text(NoTagSelected));
         return;
     }
     p->select(int(tag->start), int(tag->length));
-    const auto element = tagmatch::findElement(all, *tag);
+    const auto element = tagmatch::findElement(p->text(), *tag);
     if (!element) {
         m_app.messages().show(text(MatchNotFound));
         return;

@@ -5,6 +5,7 @@
 #include "htmltools/sortlinesdialog.h"
 #include "htmltools/tageditordialog.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,7 @@ private slots:
     void editTagEndTagAndCancel();
     void editTagCloseBoxLeavesDocument();
     void editTagOutsideTag();
+    void editTagChooseColour();
     void editTagDeepInLargeDocument();
 
     void caseAll_data();
@@ -186,6 +188,33 @@ void TestTagToolCommands::editTagOutsideTag()
     QVERIFY(!shown);
     QCOMPARE(m_app->state().wizardResult, QStringLiteral("NO"));
     QCOMPARE(pane->selLength(), 0);
+}
+
+void TestTagToolCommands::editTagChooseColour()
+{
+    EditorPane *pane = open("<BODY>", 2);
+    QStringList labels;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        if (auto *colours = qobject_cast<QColorDialog *>(&d)) {
+            labels << colours->currentColor().name();
+            if (labels.size() == 1) {
+                colours->setCurrentColor(QColor(1, 0xA2, 0xFF));
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);  // the second time: cancelled, nothing changes
+        }
+        d.findChild<QPlainTextEdit *>(QStringLiteral("txtTag"))->moveCursor(QTextCursor::End);
+        button(d, "cmdChoose")->click();
+        labels << d.findChild<QLabel *>(QStringLiteral("lblColour"))->text();
+        button(d, "cmdChoose")->click();
+        labels << d.findChild<QLabel *>(QStringLiteral("lblColour"))->text();
+        button(d, "cmdInsertColour")->click();
+        button(d, "cmdReplace")->click();
+        return d.result();
+    });
+    m_app->runCommand(QStringLiteral("EDITTAG"));
+    QCOMPARE(labels, (QStringList{"#000000", "#01A2FF", "#01a2ff", "#01A2FF"}));
+    QCOMPARE(pane->text(), QStringLiteral("<body color=\"#01A2FF\">"));
 }
 
 void TestTagToolCommands::editTagDeepInLargeDocument()
