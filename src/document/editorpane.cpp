@@ -6,10 +6,28 @@
 #include <QTextDocument>
 
 namespace {
+// In place, from the back: QString::replace with a longer text moves the tail
+// once per batch of matches, far too slow for a page of many megabytes, and a
+// second buffer of that size costs as much again in fresh pages.
 QString toCrLf(QString raw)
 {
-    raw.replace(QChar::ParagraphSeparator, u'\n');
-    raw.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const qsizetype oldSize = raw.size();
+    const qsizetype breaks = raw.count(QChar::ParagraphSeparator) + raw.count(u'\n');
+    if (breaks == 0)
+        return raw;
+    raw.resize(oldSize + breaks);
+    char16_t *d = reinterpret_cast<char16_t *>(raw.data());
+    qsizetype src = oldSize;
+    qsizetype dst = oldSize + breaks;
+    while (src > 0 && dst > src) {
+        const char16_t c = d[--src];
+        if (c == QChar::ParagraphSeparator || c == u'\n') {
+            d[--dst] = u'\n';
+            d[--dst] = u'\r';
+        } else {
+            d[--dst] = c;
+        }
+    }
     return raw;
 }
 }  // namespace

@@ -8,18 +8,38 @@ class Application;
 
 /// One entry of "Extended.dat": a named character reference.
 struct ExtendedEntry {
-    QString name;
-    int code = 0;
+    QString name;         // without "&" and ";"
+    int code = 0;         // decimal character code
     QString description;
+    QString line;         // the file's line as it stands
+
+    /// Splits a "name|code|description" line; missing fields stay empty (code 0).
+    static ExtendedEntry fromLine(const QString &line);
 };
 
 /// The tag dictionaries read from the program folder.
 struct Dictionaries {
-    QStringList tags;
-    QStringList attributes;
+    static constexpr const char *TagsFile = "Tags.dat";
+    static constexpr const char *AttributesFile = "Attributes.dat";
+    static constexpr const char *ExtendedFile = "Extended.dat";
+    static constexpr const char *EndLine = "**END**";
+
+    // How many lines each list keeps; later lines are read and dropped.
+    static constexpr int TagsCapacity = 399;
+    static constexpr int AttributesCapacity = 1000;
+    static constexpr int ExtendedCapacity = 4000;
+
+    QStringList tags;        // each line with "|" replaced by ","
+    QStringList attributes;  // each line unchanged
     QList<ExtendedEntry> extended;
 };
 
 /// Loads "Attributes.dat", "Tags.dat" and "Extended.dat", in this order, into
 /// the application's dictionaries (each loader reports its own problems).
 void loadDictionaries(Application &app);
+
+/// The three loaders; each replaces its list and reports a missing or
+/// unfinished file by message, keeping the lines read before the failure.
+void loadAttributes(Application &app);
+void loadTags(Application &app);
+void loadExtended(Application &app);

@@ -1,0 +1,40 @@
+#include "htmltools/dictionaryfile.h"
+
+#include "htmltools/dictionaries.h"
+
+namespace dictionary {
+
+ReadResult read(QStringView content, int capacity, bool barsToCommas)
+{
+    ReadResult result;
+    qsizetype from = 0;
+    while (from < content.size()) {
+        qsizetype lf = content.indexOf(u'\n', from);
+        const qsizetype next = lf < 0 ? content.size() : lf + 1;
+        qsizetype end = lf < 0 ? content.size() : lf;
+        if (end > from && content[end - 1] == u'\r')
+            --end;
+        const QStringView line = content.mid(from, end - from);
+        from = next;
+        if (line == QLatin1String(Dictionaries::EndLine)) {
+            result.complete = true;
+            break;
+        }
+        if (result.lines.size() >= capacity)
+            continue;
+        QString stored = line.toString();
+        if (barsToCommas)
+            stored.replace(u'|', u',');
+        result.lines << stored;
+    }
+    return result;
+}
+
+QString notFoundMessage(const QString &fileName, const QString &programFolder)
+{
+    return QLatin1String("File `") + fileName + QLatin1String("` Not found!\r\n")
+           + QLatin1String("Please Create this file in `Notepad` in\r\n") + programFolder + QLatin1String("\n\r")
+           + QLatin1String("List some text in it making sure the last line is `**END**`");
+}
+
+}  // namespace dictionary

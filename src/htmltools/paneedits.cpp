@@ -1,0 +1,58 @@
+#include "htmltools/paneedits.h"
+
+#include "document/editorpane.h"
+
+#include <QTextCursor>
+#include <vector>
+
+namespace paneedits {
+
+void apply(EditorPane &pane, const Rewrite &rewrite)
+{
+    if (rewrite.changes.isEmpty())
+        return;
+    QList<tagmatch::Span> pieces = rewrite.changes;
+    const bool inOnePiece = pieces.size() > SmallEditLimit;
+    if (inOnePiece)
+        pieces = {{pieces.first().start, pieces.last().end() - pieces.first().start}};
+
+    // Document positions do not count the CR of a line break: walk the text
+    // once, counting LFs, to turn each CR LF offset into a position.
+    struct Range {
+        int from;
+        int to;
+    };
+    std::vector<Range> ranges;
+    ranges.reserve(size_t(pieces.size()));
+    const char16_t *data = reinterpret_cast<const char16_t *>(rewrite.text.utf16());
+    qsizetype scanned = 0;
+    qsizetype breaks = 0;
+    auto position = [&](qsizetype offset) {
+        for (; scanned < offset; ++scanned)
+            if (data[scanned] == u'\n')
+                ++breaks;
+        return int(offset - breaks);
+    };
+    for (const tagmatch::Span &s : pieces) {
+        const int from = position(s.start);
+        ranges.push_back({from, position(s.end())});
+    }
+
+    // From the last piece to the first, so earlier positions stay valid.
+    QTextCursor cursor(pane.document());
+    cursor.beginEditBlock();
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        cursor.setPosition(ranges[size_t(i)].from);
+        cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
+        // A small change takes the look of the text it replaces; text rewritten
+        // in one piece is plain, as a page written anew would be.
+        const QString piece = rewrite.text.mid(pieces[i].start, pieces[i].length);
+        if (inOnePiece)
+            cursor.insertText(piece, QTextCharFormat());
+        else
+            cursor.insertText(piece);
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace paneedits
