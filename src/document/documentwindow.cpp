@@ -2,10 +2,12 @@
 
 #include "command/insertion.h"
 #include "document/documentfiles.h"
+#include "document/documentmenus.h"
 #include "document/editorpane.h"
 #include "htmltools/colouringactions.h"
 #include "platform/paths.h"
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
@@ -235,7 +237,8 @@ void DocumentWindow::buildContextMenu()
     command(selected, tr("&Sort"), QStringLiteral("SORT"));
     command(selected, tr("&Convert \\ to /"), QStringLiteral("CONVERT}SLASH"));
     command(selected, tr("&Indent"), QStringLiteral("INDENT"));
-    selected->addAction(tr("&Edit Colour"))->setObjectName(QStringLiteral("mnuEditColour"));
+    QAction *editColour = selected->addAction(tr("&Edit Colour"), this, [this] { dialogsteps::editSelectedColour(m_app); });
+    editColour->setObjectName(QStringLiteral("mnuEditColour"));
     QMenu *all = m_contextMenu->addMenu(tr("&All Text"));
     command(all, tr("&Uppercase HTML"), QStringLiteral("ALL}UPPER"));
     command(all, tr("&Lowercase HTML"), QStringLiteral("ALL}LOWER"));
@@ -246,28 +249,10 @@ void DocumentWindow::buildContextMenu()
 
 void DocumentWindow::buildMenus()
 {
-    auto *file = new QMenu(tr("&File"), this);
-    file->addAction(tr("&New"), this, [this] { m_app.runCommand(QStringLiteral("NEWPAD")); });
-    file->addAction(tr("&Open..."), this, [this] { m_app.runCommand(QStringLiteral("OPEN?")); });
-    file->addAction(tr("&Close"), this, [this] { m_app.runCommand(QStringLiteral("CLOSECURRENTPAD")); });
-    file->addSeparator();
-    file->addAction(tr("&Save"), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPAD")); });
-    file->addAction(tr("Save &As..."), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPADAS")); });
-    file->addAction(tr("Save A&ll"), this, [this] { m_app.runCommand(QStringLiteral("SAVEALL")); });
-    file->addSeparator();
-    m_recentMenu = file->addMenu(tr("&Recent Files"));
-    m_recentActions << m_recentMenu->addSeparator();
-    m_recentActions.first()->setVisible(false);
-    for (int i = 1; i < 10; ++i) {
-        QAction *a = m_recentMenu->addAction(QString());
-        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), false); });
-        m_recentActions << a;
-    }
-    file->addSeparator();
-    file->addAction(tr("E&xit"), this, [this] { m_app.runCommand(QStringLiteral("QUIT")); });
-    m_menus = {file};
+    documentmenus::Menus built = documentmenus::build(*this, m_app);
+    m_menus = built.menus;
+    m_recentMenu = built.recentMenu;
+    m_recentActions = built.recentActions;
 }
 
 void DocumentWindow::refreshRecentMenu(const QStringList &files)
