@@ -22,6 +22,10 @@ namespace {
 
 constexpr int RecentEntries = 9;
 
+// Items run their work queued, after the menu has finished with the key or
+// click: closing a document deletes the menus it owns, and a command that lets
+// events run must not delete the menu whose handler is still on the stack.
+
 /// Adds an item that sends \a command (kept in the action's data).
 QAction *commandItem(Application &app, QMenu *menu, const QString &caption, const QString &command,
                      const QKeySequence &shortcut = {})
@@ -29,7 +33,8 @@ QAction *commandItem(Application &app, QMenu *menu, const QString &caption, cons
     QAction *a = menu->addAction(caption);
     a->setData(command);
     a->setShortcut(shortcut);
-    QObject::connect(a, &QAction::triggered, menu, [&app, a] { app.runCommand(a->data().toString()); });
+    QObject::connect(a, &QAction::triggered, menu, [&app, a] { app.runCommand(a->data().toString()); },
+                     Qt::QueuedConnection);
     return a;
 }
 
@@ -39,7 +44,7 @@ QAction *handlerItem(QMenu *menu, const QString &caption, Handler handler, const
 {
     QAction *a = menu->addAction(caption);
     a->setShortcut(shortcut);
-    QObject::connect(a, &QAction::triggered, menu, handler);
+    QObject::connect(a, &QAction::triggered, menu, handler, Qt::QueuedConnection);
     return a;
 }
 
@@ -60,7 +65,7 @@ void fillWindowList(Application &app, QMenu *menu, QList<QAction *> &listed)
         QObject::connect(a, &QAction::triggered, menu, [&app, target] {
             if (target)
                 app.activateDocument(target);
-        });
+        }, Qt::QueuedConnection);
         listed << a;
     }
 }
@@ -95,7 +100,7 @@ Menus build(DocumentWindow &window, Application &app)
         a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
         a->setVisible(false);
         QObject::connect(a, &QAction::triggered, owner,
-                         [&app, a] { app.files().openRecent(a->data().toString(), false); });
+                         [&app, a] { app.files().openRecent(a->data().toString(), false); }, Qt::QueuedConnection);
         result.recentActions << a;
     }
     QMenu *import = file->addMenu(QObject::tr("&Import"));

@@ -216,16 +216,18 @@ void DocumentWindow::buildContextMenu()
 {
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("mnupopupm"));
+    // Queued, so a command never runs while the menu is still handling the click.
     auto command = [this](QMenu *menu, const QString &caption, const QString &cmd) {
-        menu->addAction(caption, this, [this, cmd] { m_app.runCommand(cmd); });
+        QAction *a = menu->addAction(caption);
+        connect(a, &QAction::triggered, this, [this, cmd] { m_app.runCommand(cmd); }, Qt::QueuedConnection);
     };
     command(m_contextMenu, tr("&Undo"), QStringLiteral("UNDO"));
-    m_contextMenu->addAction(tr("&Colour text"), this, [this] {
+    connect(m_contextMenu->addAction(tr("&Colour text")), &QAction::triggered, this, [this] {
         if (m_app.state().settings.smartColour)
             smartColourActive(m_app);
         else
             m_app.runCommand(QStringLiteral("COLTEXT"));
-    });
+    }, Qt::QueuedConnection);
     command(m_contextMenu, tr("&Match Tag"), QStringLiteral("MATCH}TAG"));
     m_contextMenu->addSeparator();
     command(m_contextMenu, tr("&Cut"), QStringLiteral("Cut"));
@@ -237,7 +239,9 @@ void DocumentWindow::buildContextMenu()
     command(selected, tr("&Sort"), QStringLiteral("SORT"));
     command(selected, tr("&Convert \\ to /"), QStringLiteral("CONVERT}SLASH"));
     command(selected, tr("&Indent"), QStringLiteral("INDENT"));
-    QAction *editColour = selected->addAction(tr("&Edit Colour"), this, [this] { dialogsteps::editSelectedColour(m_app); });
+    QAction *editColour = selected->addAction(tr("&Edit Colour"));
+    connect(editColour, &QAction::triggered, this, [this] { dialogsteps::editSelectedColour(m_app); },
+            Qt::QueuedConnection);
     editColour->setObjectName(QStringLiteral("mnuEditColour"));
     QMenu *all = m_contextMenu->addMenu(tr("&All Text"));
     command(all, tr("&Uppercase HTML"), QStringLiteral("ALL}UPPER"));

@@ -112,20 +112,24 @@ MainWindow::~MainWindow()
 void MainWindow::buildFileMenu()
 {
     m_fileMenu = new QMenu(tr("&File"), this);
-    m_fileMenu->addAction(tr("&Home Page Wizard"), this,
-                          [this] { runAndRestoreToolbar(QStringLiteral("WIZARD}HOME"), true); });
-    m_fileMenu->addAction(tr("&New"), this, [this] { runAndRestoreToolbar(QStringLiteral("NEWSETUP"), true); });
-    m_fileMenu->addAction(tr("&Open"), this, [this] { runAndRestoreToolbar(QStringLiteral("OPEN?"), false); });
+    // Queued, as the document menus: the work starts once the menu is done with the click.
+    auto item = [this](const QString &caption, auto handler) {
+        connect(m_fileMenu->addAction(caption), &QAction::triggered, this, handler, Qt::QueuedConnection);
+    };
+    item(tr("&Home Page Wizard"), [this] { runAndRestoreToolbar(QStringLiteral("WIZARD}HOME"), true); });
+    item(tr("&New"), [this] { runAndRestoreToolbar(QStringLiteral("NEWSETUP"), true); });
+    item(tr("&Open"), [this] { runAndRestoreToolbar(QStringLiteral("OPEN?"), false); });
     m_fileMenu->addSeparator();
     for (int i = 0; i < DocumentFiles::RecentLimit; ++i) {
         QAction *a = m_fileMenu->addAction(QString());
         a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
         a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), true); });
+        connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), true); },
+                Qt::QueuedConnection);
         m_recentActions << a;
     }
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(tr("E&xit"), this, [this] { m_app.runCommand(QStringLiteral("QUIT")); });
+    item(tr("E&xit"), [this] { m_app.runCommand(QStringLiteral("QUIT")); });
 }
 
 void MainWindow::runAndRestoreToolbar(const QString &command, bool refreshIndicator)

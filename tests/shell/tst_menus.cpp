@@ -46,6 +46,7 @@ private slots:
     void windowListActivates();
     void toolbarCheckFollowsToolbar();
     void redoStepsForward();
+    void exitFromOpenMenu();
 };
 
 void TestMenus::documentMenu_data()
@@ -169,6 +170,7 @@ void TestMenus::documentMenu()
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     app->state().commandHistory.clear();
     item->trigger();
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!app->state().commandHistory.isEmpty());
     QCOMPARE(app->state().commandHistory.first(), command);
 }
@@ -207,6 +209,7 @@ void TestMenus::popupMenu()
     QVERIFY2(item, qPrintable(path));
     app->state().commandHistory.clear();
     item->trigger();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(app->state().commandHistory.value(0), command);
 }
 
@@ -230,6 +233,7 @@ void TestMenus::mainWindowMenu()
     QAction *action = findItem({app->mainWindow()->fileMenu()}, QStringLiteral("&File|") + item);
     QVERIFY2(action, qPrintable(item));
     action->trigger();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(app->state().commandHistory.mid(0, commands.size()), commands);
 }
 
@@ -261,6 +265,7 @@ void TestMenus::windowListActivates()
     QVERIFY(entry);
     QVERIFY(findItem(third->menus(), QStringLiteral("&Window|&3 Untitled:3"))->isChecked());
     entry->trigger();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(app->activeDocument(), first);
     // The list is rebuilt, not appended to.
     emit windows->aboutToShow();
@@ -277,11 +282,13 @@ void TestMenus::toolbarCheckFollowsToolbar()
     QAction *item = findItem(doc->menus(), QStringLiteral("&View|&Toolbar On/Off"));
     QVERIFY(item->isChecked());
     item->trigger();
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!app->mainWindow()->isToolbarVisible());
     QVERIFY(!item->isChecked());
     app->runCommand(QStringLiteral("TOOLBAR}ON"));
     QVERIFY(item->isChecked());
     item->trigger();
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!app->mainWindow()->isToolbarVisible());
 }
 
@@ -296,7 +303,24 @@ void TestMenus::redoStepsForward()
     QAction *redo = findItem(doc->menus(), QStringLiteral("&Edit|&Redo"));
     QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     redo->trigger();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));
+}
+
+void TestMenus::exitFromOpenMenu()
+{
+    // Closing the document deletes the menu whose key press chose Exit: the
+    // command must run only after the menu has finished with that key.
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
+    doc->markModified();
+    QMenu *file = doc->menus().first();
+    file->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    app->messages().queueAnswer(QMessageBox::No);
+    QTest::keyClick(file, Qt::Key_X);
+    QTRY_COMPARE(app->openDocumentCount(), 0);
+    QVERIFY(app->state().shuttingDown);
 }
 
 QTEST_MAIN(TestMenus)
