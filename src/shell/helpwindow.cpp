@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -59,6 +60,9 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent) : QWidget(par
         if (f.open(QIODevice::ReadOnly))
             m_allTopics += helptopics::parseTopics(QString::fromUtf8(f.readAll()), page);
     }
+    std::sort(m_allTopics.begin(), m_allTopics.end(), [](const helptopics::Topic &a, const helptopics::Topic &b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
     fillTopics(QString());
 
     auto *side = new QWidget(this);

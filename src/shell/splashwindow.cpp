@@ -13,7 +13,7 @@ SplashWindow::SplashWindow(const QString &versionText, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(460, 260);
+    resize(540, 260);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -44,7 +44,7 @@ void SplashWindow::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(46, y), QPointF(140, y));
 
     QFont title = font();
-    title.setPointSize(24);
+    title.setPointSize(22);
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);

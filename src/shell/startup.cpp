@@ -14,6 +14,9 @@
 #include "shell/windowrules.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -22,6 +25,8 @@
 namespace startup {
 
 namespace {
+
+constexpr int SplashMinimumMs = 700;
 
 void restoreToolbar(Application &app, bool refreshIndicator)
 {
@@ -123,6 +128,8 @@ void run(Application &app, const QString &argument)
     QPointer<SplashWindow> splash = new SplashWindow(versionText);
     splash->show();
     splash->repaint();
+    QElapsedTimer splashShown;
+    splashShown.start();
 
     centre(main);
     QDir::setCurrent(state.programFolder);
@@ -139,6 +146,12 @@ void run(Application &app, const QString &argument)
     startuphooks::resetSearchDirection(app);
 
     app.letEventsRun();
+    // Long enough to be seen, gone within a second; tests do not wait.
+    if (app.mode() == Application::Mode::Interactive && splashShown.elapsed() < SplashMinimumMs) {
+        QEventLoop wait;
+        QTimer::singleShot(SplashMinimumMs - int(splashShown.elapsed()), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     if (splash)
         splash->close();
     for (int i = 0; i < 3; ++i)
