@@ -72,7 +72,7 @@ void TestStartup::fileArgumentOpensWithoutScreens()
     // The toolbar state recorded when the first window closed comes back.
     QVERIFY(app->mainWindow()->isToolbarVisible());
     QVERIFY(app->mainWindow()->isVisible());
-    QVERIFY(app->mainWindow()->findChildren<SplashWindow *>().isEmpty() || QApplication::topLevelWidgets().size());
+    // The splash window is gone once start-up is over.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<SplashWindow *>(w) || !w->isVisible());
 }
