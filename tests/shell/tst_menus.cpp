@@ -47,6 +47,8 @@ private slots:
     void toolbarCheckFollowsToolbar();
     void redoStepsForward();
     void exitFromOpenMenu();
+    void shortcutsReachDispatcher_data();
+    void shortcutsReachDispatcher();
 };
 
 void TestMenus::documentMenu_data()
@@ -321,6 +323,36 @@ void TestMenus::exitFromOpenMenu()
     QTest::keyClick(file, Qt::Key_X);
     QTRY_COMPARE(app->openDocumentCount(), 0);
     QVERIFY(app->state().shuttingDown);
+}
+
+void TestMenus::shortcutsReachDispatcher_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "HTML}<B>}</B>";
+    QTest::newRow("F8") << int(Qt::Key_F8) << 0 << "HTML}<i>}</i>";
+    QTest::newRow("Ctrl+T") << int(Qt::Key_T) << int(Qt::ControlModifier) << "TIMEDATE";
+    QTest::newRow("Shift+F12") << int(Qt::Key_F12) << int(Qt::ShiftModifier) << "ALL}UPPER";
+    QTest::newRow("F6") << int(Qt::Key_F6) << 0 << "TOOLBAR}NEXT";
+}
+
+void TestMenus::shortcutsReachDispatcher()
+{
+    // A key pressed while typing in the pane goes through the menu bar to the dispatcher.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, command);
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
+    app->state().lastOpenTag = QStringLiteral("<i>");
+    app->state().lastCloseTag = QStringLiteral("</i>");
+    app->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app->mainWindow()));
+    doc->currentPane()->setFocus();
+    app->state().commandHistory.clear();
+    QTest::keyClick(doc->currentPane(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(app->state().commandHistory.value(0), command);
 }
 
 QTEST_MAIN(TestMenus)
