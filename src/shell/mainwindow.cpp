@@ -383,7 +383,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_app.openDocumentCount() > 0)
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    emit hoverInformationAllowed(isActiveWindow());
+    if (isActiveWindow() && m_app.openDocumentCount() > 0)
         if (DocumentWindow *doc = m_app.activeDocument())
             doc->showCurrentPane(doc->tabStrip()->currentIndex() == 0);
 }

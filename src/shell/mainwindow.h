@@ -71,6 +71,9 @@ signals:
     void sideBarRefreshRequested();
     /// The pointer moved over the main window's free area (ends toolbar hover effects).
     void freeAreaHovered();
+    /// The toolbar's hover information may (or may not) be shown: off while
+    /// starting and while the main window is inactive.
+    void hoverInformationAllowed(bool allowed);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -100,6 +100,7 @@ void run(Application &app, const QString &argument)
     const bool withArgument = !argument.isEmpty();
 
     main->hide();
+    emit main->hoverInformationAllowed(false);
     app.setStatusText(3, QString());
     state.macroState = MacroState::Idle;
 
@@ -184,6 +185,7 @@ void run(Application &app, const QString &argument)
     app.letEventsRun();
     app.letEventsRun();
 
+    emit main->hoverInformationAllowed(true);
     main->floatingToolbox();
 
     main->activateWindow();
