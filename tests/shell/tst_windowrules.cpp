@@ -1,4 +1,5 @@
 // The main window's arithmetic, the version check and the help topic map.
+#include "command/dispatcher.h"
 #include "shell/helptopics.h"
 #include "shell/productinfo.h"
 #include "shell/windowrules.h"
@@ -24,6 +25,7 @@ private slots:
     void contextTargetsExist_data();
     void contextTargetsExist();
     void topicsAndSearch();
+    void everyCommandDocumented();
 };
 
 void TestWindowRules::toolbarLevels_data()
@@ -153,6 +155,20 @@ void TestWindowRules::topicsAndSearch()
     QCOMPARE(helptopics::filterTopics(topics, QStringLiteral("copy")).size(), 1);
     QCOMPARE(helptopics::filterTopics(topics, QString()).size(), 3);
     QCOMPARE(helptopics::pageForContext(9999), QString::fromLatin1(helptopics::ContentsPage));
+}
+
+void TestWindowRules::everyCommandDocumented()
+{
+    // The command language page has a topic for every keyword of the dispatcher.
+    QFile page(QStringLiteral(VORNIC_DATA "/help/commands.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QStringList titled;
+    for (const helptopics::Topic &t : helptopics::parseTopics(QString::fromUtf8(page.readAll()), page.fileName()))
+        for (const QString &part : t.title.split(QStringLiteral(", ")))
+            titled << part.section(u'}', 0, 0);
+    for (const Dispatcher::Row &row : Dispatcher::chain())
+        for (const QString &keyword : row.keywords)
+            QVERIFY2(titled.contains(keyword), qPrintable(keyword));
 }
 
 QTEST_GUILESS_MAIN(TestWindowRules)
