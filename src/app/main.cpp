@@ -3,6 +3,8 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +14,16 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 {
     if (type == QtFatalMsg || type == QtCriticalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+/// The file named on the command line, made absolute: start-up later moves the
+/// current folder to the program folder.
+QString fileArgument(const QStringList &args)
+{
+    const QString whole = args.join(u' ');
+    if (whole.isEmpty())
+        return whole;
+    return QDir::toNativeSeparators(QFileInfo(QDir::current(), whole).absoluteFilePath());
 }
 }  // namespace
 
@@ -30,8 +42,10 @@ int main(int argc, char *argv[])
     if (batch)
         return batchmode::run(qapp.arguments().mid(2));
 
+    // The application ends when the main window's shut-down says so, not when
+    // the splash or the start-up screen happens to be the last window to close.
+    QApplication::setQuitOnLastWindowClosed(false);
     Application app(Application::Mode::Interactive);
-    const QStringList args = qapp.arguments().mid(1);
-    startup::run(app, args.join(u' '));
+    startup::run(app, fileArgument(qapp.arguments().mid(1)));
     return qapp.exec();
 }

@@ -2,10 +2,12 @@
 
 #include "command/insertion.h"
 #include "document/documentfiles.h"
+#include "document/documentmenus.h"
 #include "document/editorpane.h"
 #include "htmltools/colouringactions.h"
 #include "platform/paths.h"
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
@@ -214,16 +216,18 @@ void DocumentWindow::buildContextMenu()
 {
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("mnupopupm"));
+    // Queued, so a command never runs while the menu is still handling the click.
     auto command = [this](QMenu *menu, const QString &caption, const QString &cmd) {
-        menu->addAction(caption, this, [this, cmd] { m_app.runCommand(cmd); });
+        QAction *a = menu->addAction(caption);
+        connect(a, &QAction::triggered, this, [this, cmd] { m_app.runCommand(cmd); }, Qt::QueuedConnection);
     };
     command(m_contextMenu, tr("&Undo"), QStringLiteral("UNDO"));
-    m_contextMenu->addAction(tr("&Colour text"), this, [this] {
+    connect(m_contextMenu->addAction(tr("&Colour text")), &QAction::triggered, this, [this] {
         if (m_app.state().settings.smartColour)
             smartColourActive(m_app);
         else
             m_app.runCommand(QStringLiteral("COLTEXT"));
-    });
+    }, Qt::QueuedConnection);
     command(m_contextMenu, tr("&Match Tag"), QStringLiteral("MATCH}TAG"));
     m_contextMenu->addSeparator();
     command(m_contextMenu, tr("&Cut"), QStringLiteral("Cut"));
@@ -235,7 +239,10 @@ void DocumentWindow::buildContextMenu()
     command(selected, tr("&Sort"), QStringLiteral("SORT"));
     command(selected, tr("&Convert \\ to /"), QStringLiteral("CONVERT}SLASH"));
     command(selected, tr("&Indent"), QStringLiteral("INDENT"));
-    selected->addAction(tr("&Edit Colour"))->setObjectName(QStringLiteral("mnuEditColour"));
+    QAction *editColour = selected->addAction(tr("&Edit Colour"));
+    connect(editColour, &QAction::triggered, this, [this] { dialogsteps::editSelectedColour(m_app); },
+            Qt::QueuedConnection);
+    editColour->setObjectName(QStringLiteral("mnuEditColour"));
     QMenu *all = m_contextMenu->addMenu(tr("&All Text"));
     command(all, tr("&Uppercase HTML"), QStringLiteral("ALL}UPPER"));
     command(all, tr("&Lowercase HTML"), QStringLiteral("ALL}LOWER"));
@@ -246,28 +253,10 @@ void DocumentWindow::buildContextMenu()
 
 void DocumentWindow::buildMenus()
 {
-    auto *file = new QMenu(tr("&File"), this);
-    file->addAction(tr("&New"), this, [this] { m_app.runCommand(QStringLiteral("NEWPAD")); });
-    file->addAction(tr("&Open..."), this, [this] { m_app.runCommand(QStringLiteral("OPEN?")); });
-    file->addAction(tr("&Close"), this, [this] { m_app.runCommand(QStringLiteral("CLOSECURRENTPAD")); });
-    file->addSeparator();
-    file->addAction(tr("&Save"), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPAD")); });
-    file->addAction(tr("Save &As..."), this, [this] { m_app.runCommand(QStringLiteral("SAVECURRENTPADAS")); });
-    file->addAction(tr("Save A&ll"), this, [this] { m_app.runCommand(QStringLiteral("SAVEALL")); });
-    file->addSeparator();
-    m_recentMenu = file->addMenu(tr("&Recent Files"));
-    m_recentActions << m_recentMenu->addSeparator();
-    m_recentActions.first()->setVisible(false);
-    for (int i = 1; i < 10; ++i) {
-        QAction *a = m_recentMenu->addAction(QString());
-        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), false); });
-        m_recentActions << a;
-    }
-    file->addSeparator();
-    file->addAction(tr("E&xit"), this, [this] { m_app.runCommand(QStringLiteral("QUIT")); });
-    m_menus = {file};
+    documentmenus::Menus built = documentmenus::build(*this, m_app);
+    m_menus = built.menus;
+    m_recentMenu = built.recentMenu;
+    m_recentActions = built.recentActions;
 }
 
 void DocumentWindow::refreshRecentMenu(const QStringList &files)

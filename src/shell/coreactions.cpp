@@ -66,11 +66,6 @@ void Application::registerCoreActions()
         if (EditorPane *pane = focusedPane())
             pane->setSelText(c.fields.f2());
     });
-    d.setAction(QStringLiteral("TOOLBAR"), [this](CommandContext &c) {
-        const QString sub = c.fields.f2().toUpper();
-        const bool visible = sub == QLatin1String("NEXT") ? !m_mainWindow->isToolbarVisible() : sub == QLatin1String("ON");
-        m_mainWindow->setToolbarVisible(visible);
-    });
 
     registerModuleActions(*this);
 }

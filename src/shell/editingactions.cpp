@@ -1,4 +1,197 @@
+// The dispatcher actions of the clipboard, editing and insertion commands.
+#include "command/insertion.h"
+#include "document/editorpane.h"
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
 #include "shell/modules.h"
+#include "shell/productinfo.h"
 
-void registerEditingActions(Application &) {}
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+constexpr const char *EmailPrompt = "Please Enter E-Mail Address";
+constexpr const char *EmailTitle = "E-Mail Address ?";
+constexpr const char *LineBreak = "\r\n";
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+bool isMarker(Application &app, const char *marker) { return app.state().wizardResult == QString::fromUtf8(marker); }
+
+/// DELETE works on the control with the input focus in the whole application.
+EditorPane *deleteTarget(Application &app)
+{
+    if (auto *pane = qobject_cast<EditorPane *>(QApplication::focusWidget()))
+        return pane;
+    return app.focusedPane();
+}
+
+void changeCase(EditorPane *pane, bool upper)
+{
+    if (!pane)
+        return;
+    const int start = pane->selStart();
+    const int length = pane->selLength();
+    const QString selected = pane->selText();
+    pane->setSelText(upper ? selected.toUpper() : selected.toLower());
+    pane->select(start, length);
+}
+
+/// Replaces the selection of the focused pane by wizardResult.
+void insertResult(Application &app, bool focus)
+{
+    if (EditorPane *pane = app.focusedPane()) {
+        pane->setSelText(app.state().wizardResult);
+        if (focus)
+            pane->setFocus();
+    }
+}
+
+/// Puts a generated piece of HTML into wizardResult in the preferred tag case.
+void prepareResult(Application &app, const QString &text)
+{
+    app.state().wizardResult = text;
+    app.state().wizardClosingPart.clear();
+    insertion::normaliseSlots(app.state());
+}
+
+}  // namespace
+
+void registerEditingActions(Application &app)
+{
+    Dispatcher &d = app.dispatcher();
+    AppState &state = app.state();
+
+    d.setAction(QStringLiteral("CUT"), [&app](CommandContext &) {
+        EditorPane *pane = app.focusedPane();
+        if (!pane || pane->selLength() == 0)
+            return;
+        setClipboardText(pane->selText());
+        pane->setSelText(QString());
+    });
+    d.setAction(QStringLiteral("COPY"), [&app](CommandContext &) {
+        EditorPane *pane = app.focusedPane();
+        if (pane && pane->selLength() > 0)
+            setClipboardText(pane->selText());
+    });
+    d.setAction(QStringLiteral("PASTE"), [&app](CommandContext &) {
+        if (EditorPane *pane = app.focusedPane())
+            pane->setSelText(clipboardText());
+    });
+    d.setAction(QStringLiteral("APPEND"), [&app](CommandContext &) {
+        EditorPane *pane = app.focusedPane();
+        if (pane && pane->selLength() > 0)
+            setClipboardText(clipboardText() + pane->selText());
+    });
+    d.setAction(QStringLiteral("EMPTYCLIPBOARD"), [](CommandContext &) { setClipboardText(QString()); });
+    d.setAction(QStringLiteral("CLIPBOARD"), [&app](CommandContext &c) {
+        if (c.fields.f2().isEmpty()) {
+            app.setBusy(false);
+            c.stop = true;
+            return;
+        }
+        setClipboardText(c.fields.f2());
+    });
+
+    d.setAction(QStringLiteral("DELETE"), [&app](CommandContext &) {
+        EditorPane *pane = deleteTarget(app);
+        if (!pane)
+            return;
+        const int start = pane->selStart();
+        if (pane->selLength() == 0) {
+            if (start >= pane->textLength())
+                return;
+            // A line break is two characters; deleting it removes the CR LF pair as one.
+            pane->select(start, 1);
+            if (pane->selLength() == 0 || pane->selText() == QLatin1String("\r"))
+                pane->select(start, 2);
+        }
+        pane->setSelText(QString());
+    });
+    d.setAction(QStringLiteral("UNDO"), [&app](CommandContext &) {
+        if (EditorPane *pane = app.focusedPane())
+            pane->undo();
+    });
+    d.setAction(QStringLiteral("UCASETEXT"), [&app](CommandContext &) { changeCase(app.focusedPane(), true); });
+    d.setAction(QStringLiteral("LCASETEXT"), [&app](CommandContext &) { changeCase(app.focusedPane(), false); });
+
+    d.setAction(QStringLiteral("NEXTLINE"), [&app](CommandContext &) {
+        if (EditorPane *pane = app.focusedPane())
+            pane->setSelText(QString::fromLatin1(LineBreak));
+    });
+    d.setAction(QStringLiteral("INSERT"), [&app, &state](CommandContext &c) {
+        EditorPane *pane = app.focusedPane();
+        if (!pane)
+            return;
+        const bool user = c.fields.f2().compare(QLatin1String("USER"), Qt::CaseInsensitive) == 0;
+        pane->setSelText(user ? state.settings.userName : state.settings.companyName);
+        pane->setFocus();
+    });
+    d.setAction(QStringLiteral("VERSION"), [&app](CommandContext &) {
+        prepareResult(app, QStringLiteral("<A HREF=\"") + QString::fromLatin1(productinfo::HomePageAddress)
+                              + QStringLiteral("\">") + QString::fromLatin1(productinfo::ProductName)
+                              + QStringLiteral("</A> Version ") + productinfo::currentVersionText());
+        insertResult(app, false);
+    });
+    d.setAction(QStringLiteral("EMAIL?"), [&app, &state](CommandContext &) {
+        const QString address = app.messages().input(QString::fromLatin1(EmailPrompt),
+                                                     QString::fromLatin1(EmailTitle), state.settings.userEmail);
+        if (address.isEmpty())
+            return;
+        prepareResult(app, QStringLiteral("<A HREF=\"mailto:") + address + QStringLiteral("\">") + address
+                              + QStringLiteral("</A>"));
+        insertResult(app, true);
+    });
+
+    // Steps around dialogs that other parts of the program provide.
+    d.setAction(QStringLiteral("TIMEDATE"), [&app](CommandContext &) {
+        dialogsteps::showTimeDateDialog(app);
+        if (!isMarker(app, dialogsteps::TimeDateCancel))
+            insertResult(app, true);
+    });
+    d.setAction(QStringLiteral("COLOURCODE"), [&app](CommandContext &c) {
+        dialogsteps::showColourCodeDialog(app, 0, 0, 0);
+        app.setBusy(false);
+        if (isMarker(app, dialogsteps::WizardCancel)) {
+            c.stop = true;
+            return;
+        }
+        insertResult(app, false);
+    });
+    d.setAction(QStringLiteral("EMBED"), [&app](CommandContext &c) {
+        dialogsteps::showEmbedDialog(app);
+        if (isMarker(app, dialogsteps::EmbedCancel)) {
+            app.setBusy(false);
+            c.stop = true;
+            return;
+        }
+        insertResult(app, false);
+    });
+    d.setAction(QStringLiteral("ASK"), [&app](CommandContext &c) {
+        dialogsteps::showBaseDialog(app);
+        app.setBusy(false);
+        if (isMarker(app, dialogsteps::WizardCancel)) {
+            c.stop = true;
+            return;
+        }
+        insertResult(app, false);
+    });
+    d.setAction(QStringLiteral("ANCHOR?"), [&app, &state](CommandContext &c) {
+        state.wizardResult = QString::fromUtf8(dialogsteps::AnchorCancel);
+        dialogsteps::showAnchorDialog(app);
+        if (isMarker(app, dialogsteps::AnchorCancel)) {
+            c.stop = true;
+            return;
+        }
+        EditorPane *pane = app.focusedPane();
+        if (!pane)
+            return;
+        const QString anchor = state.settings.uppercaseTags
+                                   ? QStringLiteral("<A NAME=\"%1\"></A>").arg(state.wizardResult)
+                                   : QStringLiteral("<a name=\"%1\"></a>").arg(state.wizardResult);
+        pane->setSelText(anchor);
+        pane->setFocus();
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Application;
 class DocumentWindow;
@@ -15,6 +16,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr const char *TerminateMessage = "Vornic HTML 97 was terminated - Please Report this NOW! to ";
+    static constexpr const char *ToolboxCaption = "Floating Toolbox";
+
     explicit MainWindow(Application &app);
     ~MainWindow() override;
 
@@ -43,15 +47,53 @@ public:
 
     bool isToolbarVisible() const { return isPanelVisible(Panel::Toolbar); }
     void setToolbarVisible(bool visible) { setPanelVisible(Panel::Toolbar, visible); }
+    /// Records the toolbar level (1 to 3 rows) and tells the toolbar its height.
+    void setToolbarLevel(int level);
+
+    /// The floating toolbox window (a tool window owned by the main window).
+    QWidget *floatingToolbox();
+    /// Replaces the floating toolbox window by the palette's own.
+    void setFloatingToolbox(QWidget *toolbox);
+    /// TOOLBOX}ON: shows the toolbox, kept within the screen.
+    void showFloatingToolbox();
+
+    /// Arrangements of the document windows.
+    enum class Arrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
+    void arrangeDocuments(Arrangement arrangement);
+
+    /// Opens files dropped from the desktop, as OPEN} does.
+    void openDroppedFiles(const QStringList &paths);
+
+signals:
+    /// The toolbar level changed: \a heightTwips is 390, 790 or 1190.
+    void toolbarLevelChanged(int level, int heightTwips);
+    /// The side bar was switched on or off and should show its current list.
+    void sideBarRefreshRequested();
+    /// The pointer moved over the main window's free area (ends toolbar hover effects).
+    void freeAreaHovered();
+    /// The toolbar's hover information may (or may not) be shown: off while
+    /// starting and while the main window is inactive.
+    void hoverInformationAllowed(bool allowed);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildFileMenu();
+    void syncToolbarItems();
+    /// The main window's own items: run a command, then bring back the toolbar.
+    void runAndRestoreToolbar(const QString &command, bool refreshIndicator);
+
     Application &m_app;
     QMdiArea *m_mdi = nullptr;
     QLabel *m_panels[3] = {};
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QDockWidget *m_docks[4] = {};
+    QPointer<QWidget> m_toolbox;
 };

@@ -1,30 +1,200 @@
 #include "shell/startup.h"
 
 #include "document/documentfiles.h"
+#include "document/documentwindow.h"
 #include "document/settings.h"
+#include "htmltools/dictionaries.h"
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
 #include "shell/mainwindow.h"
+#include "shell/productinfo.h"
+#include "shell/splashwindow.h"
+#include "shell/startuphooks.h"
+#include "shell/startupscreen.h"
+#include "shell/windowrules.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTabWidget>
 
 namespace startup {
+
+namespace {
+
+constexpr int SplashMinimumMs = 700;
+
+void restoreToolbar(Application &app, bool refreshIndicator)
+{
+    app.runCommand(QStringLiteral("TOOLBAR}") + app.state().savedToolbarState);
+    if (refreshIndicator)
+        emit app.modifiedStateChanged();
+}
+
+void focusActiveDocument(Application &app)
+{
+    if (DocumentWindow *doc = app.activeDocument())
+        doc->showCurrentPane(doc->tabStrip()->currentIndex() == 0);
+}
+
+void centre(QWidget *window)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+}  // namespace
+
+void checkVersion(Application &app, const QString &versionText)
+{
+    const QString section = QString::fromLatin1(VersionSection);
+    const QString key = QString::fromLatin1(VersionKey);
+    const windowrules::VersionCheck check =
+        windowrules::checkVersion(app.userStore().value(section, key), versionText);
+    if (check.showNotice)
+        app.messages().show(QString::fromLatin1(UpgradeNotice));
+    if (check.store)
+        app.userStore().setValue(section, key, versionText);
+}
+
+void actOnChoice(Application &app, int choice)
+{
+    const QString marker = QString::fromLatin1(StartupScreen::CancelMarker);
+    switch (choice) {
+    case StartupScreen::NewWebPage:
+        app.runCommand(QStringLiteral("NEWSETUP"));
+        restoreToolbar(app, true);
+        break;
+    case StartupScreen::OpenWebPage:
+        app.runCommand(QStringLiteral("OPEN?"));
+        restoreToolbar(app, true);
+        break;
+    case StartupScreen::HomePageWizard:
+        app.runCommand(QStringLiteral("WIZARD}HOME"));
+        restoreToolbar(app, true);
+        break;
+    case StartupScreen::RunMacro:
+        app.state().wizardResult = marker;
+        dialogsteps::showMacroDialog(app);
+        restoreToolbar(app, true);
+        break;
+    default:
+        break;
+    }
+    if (choice != StartupScreen::None)
+        app.state().wizardResult = marker;
+    // Only a screen closed by its close box leaves something else behind.
+    if (app.state().wizardResult != marker)
+        focusActiveDocument(app);
+}
 
 void run(Application &app, const QString &argument)
 {
     AppState &state = app.state();
+    Settings &settings = state.settings;
+    MainWindow *main = app.mainWindow();
+    const bool withArgument = !argument.isEmpty();
+
+    main->hide();
+    emit main->hoverInformationAllowed(false);
+    app.setStatusText(3, QString());
+    state.macroState = MacroState::Idle;
+
+    loadDictionaries(app);
+    app.letEventsRun();
+
+    const QString versionText = productinfo::currentVersionText();
+    checkVersion(app, versionText);
+
     app.runCommand(QStringLiteral("LOADSETUP"));
-    state.settings.defaultExtension = settingsfile::normaliseExtension(state.settings.defaultExtension);
-    state.documentFolder = state.settings.htmlHome;
+    app.letEventsRun();
+    settings.defaultExtension = settingsfile::normaliseExtension(settings.defaultExtension);
+
+    state.documentFolder = settings.htmlHome;
+    startuphooks::loadCustomTags(app);
+    startuphooks::loadBrowserList(app);
+    startuphooks::setCustomButtonPictures(app);
+
+    if (settings.maximizeEditorOnStartup)
+        main->setWindowState(main->windowState() | Qt::WindowMaximized);
+    app.letEventsRun();
+
+    main->setToolbarLevel(state.toolbarLevel);
     state.commandHistory.clear();
-    if (state.settings.maximizeEditorOnStartup)
-        app.mainWindow()->showMaximized();
-    else
-        app.mainWindow()->show();
+
+    QPointer<SplashWindow> splash = new SplashWindow(versionText);
+    splash->show();
+    splash->repaint();
+    QElapsedTimer splashShown;
+    splashShown.start();
+
+    centre(main);
+    QDir::setCurrent(state.programFolder);
+    main->hide();
+
+    // The first document window; the start-up screen or the argument replaces it.
+    DocumentWindow *first = app.newDocument();
+    first->clearModified();
+    if (settings.showStartupRequest || withArgument)
+        app.closeDocument(first);
+
+    emit app.modifiedStateChanged();
     app.files().refreshRecentMenus();
-    if (!argument.isEmpty())
+    startuphooks::resetSearchDirection(app);
+
+    app.letEventsRun();
+    // Long enough to be seen, gone within a second; tests do not wait.
+    if (app.mode() == Application::Mode::Interactive && splashShown.elapsed() < SplashMinimumMs) {
+        QEventLoop wait;
+        QTimer::singleShot(SplashMinimumMs - int(splashShown.elapsed()), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    if (splash)
+        splash->close();
+    for (int i = 0; i < 3; ++i)
+        app.letEventsRun();
+
+    if (settings.showTipsAtStartup && !withArgument)
+        app.runCommand(QStringLiteral("TIPS"));
+
+    if (settings.showStartupRequest && !withArgument) {
+        StartupScreen screen(app, main);
+        app.dialogs().run(screen);
+        actOnChoice(app, screen.choice());
+    }
+
+    if (withArgument) {
         app.runCommand(QStringLiteral("OPEN}") + argument);
-    else
-        app.runCommand(QStringLiteral("NEWPAD"));
-    if (state.settings.maximizePadOnStartup)
+        restoreToolbar(app, true);
+    }
+
+    if (settings.maximizePadOnStartup)
         app.runCommand(QStringLiteral("WINDOWMAX"));
+
+    startuphooks::loadUrlList(app);
+    emit app.documentListChanged();
+
+    main->show();
+    app.letEventsRun();
+
+    loadDictionaries(app);
+    app.letEventsRun();
+    app.letEventsRun();
+
+    emit main->hoverInformationAllowed(true);
+    main->floatingToolbox();
+
+    main->activateWindow();
+    main->setFocus();
+    app.letEventsRun();
+    main->activateWindow();
+    main->setFocus();
+    app.letEventsRun();
+    focusActiveDocument(app);
 }
 
 }  // namespace startup

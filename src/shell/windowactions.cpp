@@ -1,4 +1,261 @@
+// The dispatcher actions of the document, window, panel, help, tool, folder,
+// wizard and browser commands.
+#include "document/documentwindow.h"
+#include "document/editorpane.h"
+#include "shell/aboutdialog.h"
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
+#include "shell/folderchooser.h"
+#include "shell/helpwindow.h"
+#include "shell/mainwindow.h"
 #include "shell/modules.h"
+#include "shell/windowrules.h"
 
-void registerWindowActions(Application &) {}
+#include <QMdiSubWindow>
+#include <QProcess>
+
+namespace {
+
+constexpr const char *LaunchError = "Error Can`t find Application";
+constexpr const char *NoDefaultBrowsers = "No Default Browsers Chosen";
+constexpr const char *FrameCaption = "Newframe.htm";
+
+bool is(const QString &field, const char *word) { return field.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+
+bool resultIs(Application &app, const char *marker) { return app.state().wizardResult == QString::fromUtf8(marker); }
+
+QWidget *frameOf(DocumentWindow *doc)
+{
+    if (!doc)
+        return nullptr;
+    return doc->parentWidget() ? doc->parentWidget() : doc;
+}
+
+/// A new document window whose whole text is \a text.
+DocumentWindow *newDocumentWithText(Application &app, const QString &text, const QString &caption = QString())
+{
+    DocumentWindow *doc = app.newDocument();
+    if (!caption.isEmpty())
+        doc->setCaption(caption);
+    app.letEventsRun();
+    if (EditorPane *pane = app.focusedPane())
+        pane->setText(text);
+    return doc;
+}
+
+void setToolbar(Application &app, const QString &sub)
+{
+    MainWindow *main = app.mainWindow();
+    main->setToolbarVisible(is(sub, "NEXT") ? !main->isToolbarVisible() : is(sub, "ON"));
+}
+
+/// FOLDER?}HTML and FOLDER?}ART: set a home folder from the command or the chooser.
+void chooseHomeFolder(Application &app, CommandContext &c)
+{
+    Settings &s = app.state().settings;
+    QString &folder = is(c.fields.f2(), "HTML") ? s.htmlHome : s.artHome;
+    auto checkBoth = [&] {
+        app.ensureFolder(s.artHome);
+        app.ensureFolder(s.htmlHome);
+    };
+    checkBoth();
+    if (!c.fields.f3().isEmpty()) {
+        folder = c.fields.f3();
+        app.setBusy(false);
+        return;
+    }
+    app.state().wizardResult = folder;
+    app.state().wizardResult = chooseFolder(app, folder);
+    app.setBusy(false);
+    if (resultIs(app, FolderChooser::CancelMarker))
+        return;
+    folder = app.state().wizardResult;
+    app.setBusy(false);
+    checkBoth();
+}
+
+/// The steps after a wizard's dialog.
+void wizardStep(Application &app, CommandContext &c)
+{
+    const QString wizard = c.fields.f2().toUpper();
+    dialogsteps::runWizard(app, wizard);
+    // These wizards place their result themselves.
+    if (wizard == QLatin1String("FONT") || wizard == QLatin1String("DOCUMENT") || wizard == QLatin1String("MARQUEE")
+        || wizard == QLatin1String("LIST"))
+        return;
+    app.setBusy(false);
+    const char *marker = wizard == QLatin1String("FRAME") ? dialogsteps::FrameCancel : dialogsteps::WizardCancel;
+    if (resultIs(app, marker)) {
+        c.stop = true;
+        return;
+    }
+    if (wizard == QLatin1String("FRAME")) {
+        newDocumentWithText(app, app.state().wizardResult, QString::fromLatin1(FrameCaption));
+        return;
+    }
+    if (wizard == QLatin1String("HOME")) {
+        newDocumentWithText(app, app.state().wizardResult);
+        return;
+    }
+    EditorPane *pane = app.focusedPane();
+    if (!pane)
+        return;
+    pane->setSelText(app.state().wizardResult);
+    const bool focus = wizard == QLatin1String("TABLE") || wizard == QLatin1String("LINK")
+                       || wizard == QLatin1String("IMAGE") || wizard == QLatin1String("URL");
+    if (focus)
+        pane->setFocus();
+}
+
+void browserStep(Application &app, CommandContext &c)
+{
+    const QString sub = c.fields.f2();
+    if (is(sub, "VIEW")) {
+        dialogsteps::previewInBrowser(app);
+    } else if (is(sub, "LIST")) {
+        dialogsteps::showBrowserList(app);
+    } else if (!dialogsteps::useDefaultBrowsers(app)) {
+        app.messages().show(QString::fromLatin1(NoDefaultBrowsers));
+        dialogsteps::previewInBrowser(app);
+        app.setBusy(false);
+        c.stop = true;
+    } else {
+        dialogsteps::previewInBrowser(app);
+    }
+}
+
+void launch(Application &app, const QString &commandLine)
+{
+    // The program and its arguments are split as a command line; no shell sees them.
+    QStringList parts = QProcess::splitCommand(commandLine);
+    const QString program = parts.isEmpty() ? QString() : parts.takeFirst();
+    if (program.isEmpty() || !QProcess::startDetached(program, parts))
+        app.messages().show(QString::fromLatin1(LaunchError));
+}
+
+void showInfo(Application &app, AboutDialog::Kind kind)
+{
+    AboutDialog dialog(kind, app.mainWindow());
+    app.dialogs().run(dialog);
+}
+
+}  // namespace
+
+void registerWindowActions(Application &app)
+{
+    Dispatcher &d = app.dispatcher();
+    AppState &state = app.state();
+    MainWindow *main = app.mainWindow();
+
+    // Documents and the application.
+    d.setAction(QStringLiteral("NEWSETUP"), [&app, &state](CommandContext &c) {
+        const int caret = dialogsteps::showNewDocumentSetup(app);
+        if (resultIs(app, dialogsteps::NewSetupCancel)) {
+            c.stop = true;
+            return;
+        }
+        const bool wasBusy = state.colouringBusy;
+        state.colouringBusy = true;
+        app.newDocument();
+        app.letEventsRun();
+        if (EditorPane *pane = app.focusedPane()) {
+            pane->setText(state.wizardResult);
+            pane->setSelStart(caret);
+        }
+        state.colouringBusy = wasBusy;
+    });
+    d.setAction(QStringLiteral("CLOSEALL"), [&app, &state](CommandContext &) {
+        state.closeAllStop = false;
+        while (app.openDocumentCount() > 0) {
+            DocumentWindow *doc = app.activeDocument();
+            if (!doc)
+                doc = app.openDocuments().first();
+            const bool closed = app.closeDocument(doc);
+            // A window that stays open (a failed save) ends the loop too, so it cannot spin.
+            if (state.closeAllStop || !closed)
+                break;
+        }
+        app.setBusy(false);
+    });
+    d.setAction(QStringLiteral("QUIT"), [main](CommandContext &) { main->close(); });
+
+    // The main window and the document windows.
+    d.setAction(QStringLiteral("VORNMAX"), [main](CommandContext &) { main->showMaximized(); });
+    d.setAction(QStringLiteral("VORNMIN"), [main](CommandContext &) { main->showMinimized(); });
+    d.setAction(QStringLiteral("VORNNORM"), [main](CommandContext &) { main->showNormal(); });
+    d.setAction(QStringLiteral("WINDOWMAX"), [&app](CommandContext &) {
+        if (QWidget *frame = frameOf(app.activeDocument()))
+            frame->showMaximized();
+    });
+    d.setAction(QStringLiteral("WINDOWMIN"), [&app](CommandContext &) {
+        if (QWidget *frame = frameOf(app.activeDocument()))
+            frame->showMinimized();
+    });
+    d.setAction(QStringLiteral("WINDOWNORMAL"), [&app](CommandContext &) {
+        if (QWidget *frame = frameOf(app.activeDocument()))
+            frame->showNormal();
+    });
+    d.setAction(QStringLiteral("WINDOWCASCADE"),
+                [main](CommandContext &) { main->arrangeDocuments(MainWindow::Arrangement::Cascade); });
+    d.setAction(QStringLiteral("WINDOWTILE"), [main](CommandContext &c) {
+        main->arrangeDocuments(is(c.fields.f2(), "HORIZONTAL") ? MainWindow::Arrangement::TileHorizontal
+                                                               : MainWindow::Arrangement::TileVertical);
+    });
+    d.setAction(QStringLiteral("WINDOWARRANGEICONS"),
+                [main](CommandContext &) { main->arrangeDocuments(MainWindow::Arrangement::ArrangeIcons); });
+
+    // Panels.
+    d.setAction(QStringLiteral("TOOLBAR"), [&app](CommandContext &c) { setToolbar(app, c.fields.f2()); });
+    d.setAction(QStringLiteral("TOOLBARS"), [&app, main](CommandContext &c) {
+        const int level = windowrules::toolbarLevelFor(c.fields.f2());
+        if (level == 0) {
+            setToolbar(app, QStringLiteral("OFF"));
+            return;
+        }
+        setToolbar(app, QStringLiteral("ON"));
+        main->setToolbarLevel(level);
+    });
+    d.setAction(QStringLiteral("TOOLBOX"), [main](CommandContext &c) {
+        if (is(c.fields.f2(), "ON"))
+            main->showFloatingToolbox();
+        else
+            main->floatingToolbox()->hide();
+    });
+    d.setAction(QStringLiteral("SIDEBAR"), [main](CommandContext &c) {
+        main->setPanelVisible(MainWindow::Panel::SideBar, is(c.fields.f2(), "ON"));
+        emit main->sideBarRefreshRequested();
+    });
+    d.setAction(QStringLiteral("DOCBAR"), [main](CommandContext &c) {
+        main->setPanelVisible(MainWindow::Panel::DocumentBar, is(c.fields.f2(), "ON"));
+    });
+    d.setAction(QStringLiteral("COMMANDLINE"), [main](CommandContext &c) {
+        main->setPanelVisible(MainWindow::Panel::CommandLine, is(c.fields.f2(), "ON"));
+    });
+    d.setAction(QStringLiteral("POPUP"), [&app](CommandContext &c) { app.messages().show(c.fields.f2()); });
+
+    // Tools, dialogs and help.
+    d.setAction(QStringLiteral("LAUNCH"), [&app](CommandContext &c) { launch(app, c.fields.f2()); });
+    d.setAction(QStringLiteral("ABOUT?"), [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::About); });
+    d.setAction(QStringLiteral("CREDITS"), [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::Credits); });
+    d.setAction(QStringLiteral("HELP"), [&app](CommandContext &) {
+        help::showContents(app);
+        app.setBusy(false);
+    });
+    d.setAction(QStringLiteral("HTMLHELP"), [&app](CommandContext &) {
+        help::showContext(app, helptopics::HtmlReferenceContext);
+        app.setBusy(false);
+    });
+    d.setAction(QStringLiteral("USEHELP?"), [&app](CommandContext &) {
+        help::showUsingHelp(app);
+        app.setBusy(false);
+    });
+    d.setAction(QStringLiteral("HELPSEARCH"), [&app](CommandContext &) {
+        help::showSearch(app);
+        app.setBusy(false);
+    });
+    d.setAction(QStringLiteral("FOLDER?"), [&app](CommandContext &c) { chooseHomeFolder(app, c); });
+
+    // Wizards and browsers: the dispatcher's steps around their dialogs.
+    d.setAction(QStringLiteral("WIZARD"), [&app](CommandContext &c) { wizardStep(app, c); });
+    d.setAction(QStringLiteral("BROWSER"), [&app](CommandContext &c) { browserStep(app, c); });
+}

@@ -1,0 +1,80 @@
+#include "shell/aboutdialog.h"
+
+#include "shell/application.h"
+#include "shell/productinfo.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+QPixmap productPicture()
+{
+    QPixmap pixmap(72, 72);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(18, 48, 110));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(2, 2, 68, 68, 12, 12);
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(26, 20), QPointF(12, 36), QPointF(26, 52)}));
+    p.drawPolyline(QPolygonF({QPointF(46, 20), QPointF(60, 36), QPointF(46, 52)}));
+    p.setPen(QPen(QColor(250, 200, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(40, 16, 32, 56);
+    return pixmap;
+}
+}  // namespace
+
+AboutDialog::AboutDialog(Kind kind, QWidget *parent) : QDialog(parent)
+{
+    const QString name = QString::fromLatin1(productinfo::ProductName);
+    const QString version = productinfo::currentVersionText();
+    QString title;
+    switch (kind) {
+    case Kind::About:
+        setObjectName(QStringLiteral("frmAbout"));
+        title = tr("About %1").arg(name);
+        m_text = QStringLiteral("<h2>%1</h2><p>Version %2</p><p>An editor for writing web pages as HTML source.</p>"
+                                "<p><a href=\"%3\">%3</a></p>")
+                     .arg(name, version, QString::fromLatin1(productinfo::HomePageAddress));
+        break;
+    case Kind::Credits:
+        setObjectName(QStringLiteral("frmCredits"));
+        title = tr("Credits");
+        m_text = QStringLiteral("<h2>%1</h2><p>Version %2</p><p>%3</p>")
+                     .arg(name, version, QString::fromLatin1(productinfo::CreditLine));
+        break;
+    case Kind::Contact:
+        setObjectName(QStringLiteral("frmContact"));
+        title = tr("Contacting Us!");
+        m_text = QStringLiteral("<h2>%1</h2><p>Questions, bug reports and ideas are welcome at "
+                                "<a href=\"mailto:%2\">%2</a>.</p><p>News and updates: <a href=\"%3\">%3</a></p>")
+                     .arg(name, QString::fromLatin1(Application::SupportEmail),
+                          QString::fromLatin1(productinfo::HomePageAddress));
+        break;
+    }
+    setWindowTitle(title);
+
+    auto *picture = new QLabel(this);
+    picture->setPixmap(productPicture());
+    picture->setAlignment(Qt::AlignTop);
+    auto *label = new QLabel(m_text, this);
+    label->setObjectName(QStringLiteral("lblText"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(false);
+    label->setMinimumWidth(320);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addWidget(label, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}

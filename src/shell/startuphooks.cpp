@@ -1,0 +1,13 @@
+#include "shell/startuphooks.h"
+
+#include "shell/application.h"
+
+namespace startuphooks {
+
+void loadCustomTags(Application &) {}
+void loadBrowserList(Application &) {}
+void setCustomButtonPictures(Application &) {}
+void loadUrlList(Application &) {}
+void resetSearchDirection(Application &) {}
+
+}  // namespace startuphooks

@@ -1,0 +1,398 @@
+// Document, window, panel, tool, folder, help, wizard and browser commands.
+#include "../testsupport.h"
+
+#include "shell/aboutdialog.h"
+#include "shell/folderchooser.h"
+#include "shell/helpwindow.h"
+#include "shell/productinfo.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QtTest>
+
+class TestWindowCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newPadReusesFreeSlot();
+    void newSetupOpensUnchangedDocument();
+    void closeAllStopsAtCancel();
+    void toolbarLevels();
+    void toolboxKeptOnScreen();
+    void panels();
+    void messageAndPopup();
+    void windowStatesAndTiling();
+    void folderFromCommand();
+    void folderFromChooser();
+    void launchNeverUsesShell();
+    void helpRequests();
+    void missingHelp();
+    void aboutAndCredits();
+    void wizardAndBrowserSteps_data();
+    void wizardAndBrowserSteps();
+    void droppedFilesOpen();
+
+private:
+    QString home() const { return qEnvironmentVariable("VORNIC_HOME"); }
+};
+
+void TestWindowCommands::newPadReusesFreeSlot()
+{
+    auto app = testsupport::makeApp();
+    for (int i = 0; i < 3; ++i)
+        app->runCommand(QStringLiteral("NEWPAD"));
+    app->closeDocument(app->document(2));
+    app->runCommand(QStringLiteral("NEWPAD"));
+    QCOMPARE(app->activeDocument()->caption(), QStringLiteral("Untitled:2"));
+    QCOMPARE(app->documentSlotCount(), 3);
+}
+
+void TestWindowCommands::newSetupOpensUnchangedDocument()
+{
+    auto app = testsupport::makeApp();
+    app->runCommand(QStringLiteral("NEWSETUP"));
+    QCOMPARE(app->openDocumentCount(), 1);
+    QVERIFY(!app->activeDocument()->isModified());
+    QVERIFY(!app->state().colouringBusy);
+}
+
+void TestWindowCommands::closeAllStopsAtCancel()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *a = testsupport::newDocumentWithText(*app, QStringLiteral("a"));
+    DocumentWindow *b = testsupport::newDocumentWithText(*app, QStringLiteral("b"));
+    testsupport::newDocumentWithText(*app, QStringLiteral("c"));
+    b->markModified();
+    app->activateDocument(a);
+    int focusCalls = 0;
+    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    app->messages().queueAnswer(QMessageBox::Cancel);
+    app->runCommand(QStringLiteral("CLOSEALL"));
+    QVERIFY(app->isSlotFree(1));  // closed before the cancel: stays closed
+    QVERIFY(!app->isSlotFree(2));
+    QVERIFY(app->state().closeAllStop);
+    QCOMPARE(app->messages().shown().size(), 1);
+    QCOMPARE(focusCalls, 0);  // CLOSEALL stops
+
+    app->messages().queueAnswer(QMessageBox::No);
+    app->runCommand(QStringLiteral("CLOSEALL"));
+    QCOMPARE(app->openDocumentCount(), 0);
+    QVERIFY(!app->state().closeAllStop);
+}
+
+void TestWindowCommands::toolbarLevels()
+{
+    auto app = testsupport::makeApp();
+    MainWindow *main = app->mainWindow();
+    QSignalSpy levels(main, &MainWindow::toolbarLevelChanged);
+    app->runCommand(QStringLiteral("TOOLBARS}2"));
+    QCOMPARE(levels.size(), 1);
+    QCOMPARE(levels.first().value(1).toInt(), 790);
+    app->runCommand(QStringLiteral("TOOLBARS}NONE"));
+    QVERIFY(!main->isToolbarVisible());
+    QCOMPARE(app->state().toolbarLevel, 2);
+    app->runCommand(QStringLiteral("TOOLBAR}ON"));
+    QVERIFY(main->isToolbarVisible());
+    QCOMPARE(app->state().toolbarLevel, 2);
+    QCOMPARE(levels.size(), 1);
+    app->runCommand(QStringLiteral("TOOLBAR}NEXT"));
+    QVERIFY(!main->isToolbarVisible());
+    app->runCommand(QStringLiteral("TOOLBARS}ALL"));
+    QVERIFY(main->isToolbarVisible());
+    QCOMPARE(levels.last().value(1).toInt(), 1190);
+}
+
+void TestWindowCommands::toolboxKeptOnScreen()
+{
+    auto app = testsupport::makeApp();
+    QWidget *box = app->mainWindow()->floatingToolbox();
+    const QRect screen = box->screen()->geometry();
+    box->move(screen.right() - box->frameGeometry().width() / 2, screen.top() + 40);
+    app->runCommand(QStringLiteral("TOOLBOX}ON"));
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->frameGeometry().right(), screen.right());
+    QCOMPARE(box->frameGeometry().top(), screen.top() + 40);
+
+    // Its close box only hides it until the program shuts down.
+    box->close();
+    QVERIFY(!box->isVisible());
+    QCOMPARE(app->state().commandHistory.last(), QStringLiteral("TOOLBOX}OFF"));
+    QVERIFY(app->mainWindow()->floatingToolbox() == box);
+}
+
+void TestWindowCommands::panels()
+{
+    auto app = testsupport::makeApp();
+    MainWindow *main = app->mainWindow();
+    QSignalSpy sideBar(main, &MainWindow::sideBarRefreshRequested);
+    const struct {
+        const char *on;
+        const char *off;
+        MainWindow::Panel panel;
+    } rows[] = {{"SIDEBAR}ON", "SIDEBAR}OFF", MainWindow::Panel::SideBar},
+                {"DOCBAR}ON", "DOCBAR}OFF", MainWindow::Panel::DocumentBar},
+                {"COMMANDLINE}on", "COMMANDLINE}off", MainWindow::Panel::CommandLine}};
+    for (const auto &r : rows) {
+        app->runCommand(QString::fromLatin1(r.on));
+        QVERIFY2(main->isPanelVisible(r.panel), r.on);
+        app->runCommand(QString::fromLatin1(r.off));
+        QVERIFY2(!main->isPanelVisible(r.panel), r.off);
+    }
+    QCOMPARE(sideBar.size(), 2);
+    QVERIFY(app->messages().shown().isEmpty());
+}
+
+void TestWindowCommands::messageAndPopup()
+{
+    auto app = testsupport::makeApp();
+    app->runCommand(QStringLiteral("MESSAGE}Saving"));
+    app->runCommand(QStringLiteral("MESSAGE}"));
+    QCOMPARE(app->mainWindow()->statusText(3), QString());
+    app->runCommand(QStringLiteral("POPUP}Hello there"));
+    QCOMPARE(app->messages().shown().size(), 1);
+    QCOMPARE(app->messages().shown().first().text, QStringLiteral("Hello there"));
+    QCOMPARE(app->messages().shown().first().title, QStringLiteral("Vornic HTML 97"));
+}
+
+void TestWindowCommands::windowStatesAndTiling()
+{
+    auto app = testsupport::makeApp();
+    app->state().settings.maximizePadOnNewPage = false;
+    for (int i = 0; i < 3; ++i)
+        app->newDocument();
+    QMdiArea *mdi = app->mainWindow()->mdiArea();
+    const QRect area = mdi->viewport()->rect();
+
+    app->runCommand(QStringLiteral("WINDOWTILE}HORIZONTAL"));
+    QSet<int> tops;
+    for (QMdiSubWindow *sub : mdi->subWindowList()) {
+        QCOMPARE(sub->width(), area.width());
+        tops << sub->y();
+    }
+    QCOMPARE(tops.size(), 3);  // stacked rows
+
+    app->runCommand(QStringLiteral("WINDOWTILE}VERTICAL"));
+    QSet<int> lefts;
+    for (QMdiSubWindow *sub : mdi->subWindowList()) {
+        QCOMPARE(sub->height(), area.height());
+        lefts << sub->x();
+    }
+    QCOMPARE(lefts.size(), 3);  // side-by-side columns
+
+    QWidget *frame = app->activeDocument()->parentWidget();
+    app->runCommand(QStringLiteral("WINDOWMAX"));
+    QVERIFY(frame->isMaximized());
+    app->runCommand(QStringLiteral("WINDOWNORMAL"));
+    QVERIFY(!frame->isMaximized());
+    app->runCommand(QStringLiteral("WINDOWMIN"));
+    QVERIFY(frame->isMinimized());
+    app->runCommand(QStringLiteral("WINDOWARRANGEICONS"));
+    QCOMPARE(frame->geometry().bottom(), area.bottom());
+    app->runCommand(QStringLiteral("WINDOWCASCADE"));
+    app->runCommand(QStringLiteral("VORNMAX"));
+    QVERIFY(app->mainWindow()->isMaximized());
+    app->runCommand(QStringLiteral("VORNNORM"));
+    QVERIFY(!app->mainWindow()->isMaximized());
+    QVERIFY(app->messages().shown().isEmpty());
+}
+
+void TestWindowCommands::folderFromCommand()
+{
+    auto app = testsupport::makeApp();
+    QTemporaryDir dir;
+    const QString path = QDir::toNativeSeparators(dir.path());  // no trailing separator
+    int focusCalls = 0;
+    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    app->runCommand(QStringLiteral("FOLDER?}ART}") + path);
+    QCOMPARE(app->state().settings.artHome, path);
+    QCOMPARE(focusCalls, 0);
+    app->ensureFolder(app->state().settings.artHome);
+    QCOMPARE(app->state().settings.artHome, path + QDir::separator());
+}
+
+void TestWindowCommands::folderFromChooser()
+{
+    auto app = testsupport::makeApp();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pages"));
+    const QString chosen = QDir::toNativeSeparators(dir.path() + QStringLiteral("/pages"));
+    const QString before = app->state().settings.htmlHome;
+
+    // Cancelled: the marker, nothing changes.
+    app->runCommand(QStringLiteral("FOLDER?}HTML"));
+    QCOMPARE(app->state().wizardResult, QStringLiteral("<--``3234"));
+    QCOMPARE(app->state().settings.htmlHome, before);
+
+    QString caption;
+    app->dialogs().setScript([&](QDialog &d) {
+        auto *chooser = qobject_cast<FolderChooser *>(&d);
+        caption = d.windowTitle();
+        chooser->setFolder(chosen);
+        return int(QDialog::Accepted);
+    });
+    app->runCommand(QStringLiteral("folder?}html"));
+    QCOMPARE(caption, QStringLiteral("Folder ?"));
+    QCOMPARE(app->state().settings.htmlHome, chosen + QDir::separator());
+    QCOMPARE(QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator(), chosen + QDir::separator());
+
+    // A drive that cannot be read is reported and the list stays.
+    FolderChooser chooser(*app, chosen);
+    QVERIFY(!chooser.setDrive(QStringLiteral("/no/such/drive")));
+    QCOMPARE(app->messages().shownTexts().last(), QStringLiteral("Drive Not Available"));
+    QCOMPARE(app->messages().shown().last().title, QStringLiteral("Drive Error"));
+    QCOMPARE(chooser.chosenFolder(), chosen + QDir::separator());
+}
+
+void TestWindowCommands::launchNeverUsesShell()
+{
+    auto app = testsupport::makeApp();
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("made-by-shell"));
+    app->runCommand(QStringLiteral("LAUNCH}/bin/echo hello; touch ") + marker);
+    QVERIFY(app->messages().shown().isEmpty());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(marker));
+
+    app->runCommand(QStringLiteral("LAUNCH}/no/such/program --flag"));
+    app->runCommand(QStringLiteral("LAUNCH}"));
+    QCOMPARE(app->messages().shownTexts(),
+             (QStringList{"Error Can`t find Application", "Error Can`t find Application"}));
+}
+
+void TestWindowCommands::helpRequests()
+{
+    auto app = testsupport::makeApp();
+    const QString helpDir = help::folder(*app);
+    QDir().mkpath(helpDir);
+    for (const QString &f : QDir(QStringLiteral(VORNIC_DATA "/help")).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(VORNIC_DATA "/help/") + f, helpDir + f);
+
+    const struct {
+        const char *command;
+        const char *page;
+    } rows[] = {{"HELP", "index.html"},
+                {"HTMLHELP", "htmlref.html"},
+                {"USEHELP?", "usinghelp.html"},
+                {"HELPSEARCH", "index.html"}};
+    for (const auto &r : rows) {
+        app->runCommand(QString::fromLatin1(r.command));
+        HelpWindow *w = help::window(*app);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->browser()->source().toString().section(u'#', 0, 0), QString::fromLatin1(r.page));
+        QVERIFY(!w->browser()->toPlainText().isEmpty());
+    }
+    HelpWindow *w = help::window(*app);
+    QVERIFY(w->topicList()->count() > 20);
+    w->searchField()->setText(QStringLiteral("table wizard"));
+    QVERIFY(w->topicList()->count() >= 1);
+    QVERIFY(help::showContext(*app, 114));
+    QCOMPARE(w->browser()->source().toString(), QStringLiteral("wizards.html#table-wizard"));
+    QVERIFY(app->messages().shown().isEmpty());
+    QDir(helpDir).removeRecursively();
+}
+
+void TestWindowCommands::missingHelp()
+{
+    auto app = testsupport::makeApp();
+    QDir(help::folder(*app)).removeRecursively();
+    int focusCalls = 0;
+    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    for (const char *c : {"HELP", "HTMLHELP", "USEHELP?", "HELPSEARCH"})
+        app->runCommand(QString::fromLatin1(c));
+    QCOMPARE(app->messages().shownTexts().count(QStringLiteral("No Help File Found!")), 4);
+    QCOMPARE(app->messages().shown().first().title, QStringLiteral("STOP!"));
+    QCOMPARE(focusCalls, 0);
+}
+
+void TestWindowCommands::aboutAndCredits()
+{
+    auto app = testsupport::makeApp();
+    QStringList texts;
+    app->dialogs().setScript([&](QDialog &d) {
+        if (auto *about = qobject_cast<AboutDialog *>(&d))
+            texts << about->text();
+        return int(QDialog::Accepted);
+    });
+    app->runCommand(QStringLiteral("ABOUT?"));
+    app->runCommand(QStringLiteral("Credits"));
+    QCOMPARE(texts.size(), 2);
+    for (const QString &t : texts) {
+        QVERIFY(t.contains(QLatin1String("Vornic HTML 97")));
+        QVERIFY(t.contains(productinfo::currentVersionText()));
+    }
+    QVERIFY(texts[1].contains(QString::fromLatin1(productinfo::CreditLine)));
+}
+
+void TestWindowCommands::wizardAndBrowserSteps_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("stops");
+    QTest::addColumn<QString>("message");
+    for (const char *w : {"TABLE", "FORM", "LINK", "IMAGE", "URL", "RULE", "BGSOUND", "HOME", "FRAME"})
+        QTest::newRow(w) << QStringLiteral("WIZARD}") + QString::fromLatin1(w) << true << QString();
+    for (const char *w : {"FONT", "DOCUMENT", "LIST", "MARQUEE"})
+        QTest::newRow(w) << QStringLiteral("WIZARD}") + QString::fromLatin1(w) << false << QString();
+    QTest::newRow("browser view") << "BROWSER}VIEW" << false << QString();
+    QTest::newRow("browser list") << "BROWSER}LIST" << false << QString();
+    QTest::newRow("browser update") << "BROWSER}UPDATE" << true << "No Default Browsers Chosen";
+}
+
+void TestWindowCommands::wizardAndBrowserSteps()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, stops);
+    QFETCH(QString, message);
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("abc"));
+    int focusCalls = 0;
+    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    app->runCommand(command);
+    QCOMPARE(app->openDocumentCount(), 1);
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));
+    QCOMPARE(focusCalls, stops ? 0 : 1);
+    QCOMPARE(app->messages().shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TestWindowCommands::droppedFilesOpen()
+{
+    auto app = testsupport::makeApp();
+    const QString page = home() + QStringLiteral("dropped.htm");
+    QVERIFY(testsupport::writeAll(page, "<p>dropped</p>"));
+    app->state().savedToolbarState = QStringLiteral("ON");
+    app->mainWindow()->setToolbarVisible(false);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(page)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app->mainWindow(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app->mainWindow(), &drop);
+    QCOMPARE(app->openDocumentCount(), 1);
+    QCOMPARE(app->activeDocument()->caption(), QDir::toNativeSeparators(page));
+    QVERIFY(app->mainWindow()->isToolbarVisible());
+
+    // On a pane the file opens too, instead of its path being typed into the text.
+    QDropEvent onPane(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app->activeDocument()->currentPane()->viewport(), &onPane);
+    QCOMPARE(app->activeDocument()->currentPane()->text(), QStringLiteral("<p>dropped</p>"));
+
+    // A web address is no file: nothing opens.
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("http://example.com/a.htm"))});
+    QDragEnterEvent webEnter(QPoint(50, 50), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app->mainWindow(), &webEnter);
+    QVERIFY(!webEnter.isAccepted());
+}
+
+QTEST_MAIN(TestWindowCommands)
+#include "tst_windowcommands.moc"
