@@ -144,7 +144,9 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
     CharFinder lt(text, u'<');
     CharFinder gt(text, u'>');
     CommentFinder bang(text);
-    auto due = [&, count = 0]() mutable {
+    // Due on the first step (a cancel asked for before the run is seen at
+    // once), then every checkInterval steps.
+    auto due = [&, count = checkInterval - 1]() mutable {
         if (!checkCancel || ++count < checkInterval)
             return false;
         count = 0;
