@@ -207,36 +207,59 @@ void ColourLayer::sweep(Block &block, const std::vector<LookPaint> &local)
 
 void ColourLayer::paint(const std::vector<LookPaint> &paints, QStringView rawText)
 {
-    if (!m_pane || paints.empty())
+    size_t i = 0;
+    paint(
+        [&](LookPaint &p) {
+            if (i >= paints.size())
+                return false;
+            p = paints[i++];
+            return true;
+        },
+        rawText);
+}
+
+void ColourLayer::paint(const PaintSource &next, QStringView rawText)
+{
+    if (!m_pane)
         return;
     if (!m_active)
         activate(rawText);
+    // One pass over the paints and the blocks together: the paints meeting a
+    // block are collected (in block offsets), then the block is swept once.
     std::vector<LookPaint> local;
-    size_t pi = 0;
+    size_t blockIndex = 0;
     qint64 blockPos = 0;
-    for (Block &block : m_blocks) {
-        if (pi >= paints.size())
-            break;
-        const qint64 blockEnd = blockPos + block.length;
-        if (paints[pi].start < blockEnd) {
-            local.clear();
-            for (size_t j = pi; j < paints.size() && paints[j].start < blockEnd; ++j) {
-                LookPaint p = paints[j];
-                const qint64 s = std::max<qint64>(p.start, blockPos);
-                const qint64 e = std::min<qint64>(p.end, blockEnd);
-                if (s >= e)
-                    continue;
-                p.start = int(s - blockPos);
-                p.end = int(e - blockPos);
-                local.push_back(p);
+    auto finishBlock = [&] {
+        if (!local.empty())
+            sweep(m_blocks[blockIndex], local);
+        local.clear();
+        blockPos += m_blocks[blockIndex].length;
+        ++blockIndex;
+    };
+    LookPaint p;
+    while (blockIndex < m_blocks.size() && next(p)) {
+        qint64 start = p.start;
+        while (blockIndex < m_blocks.size()) {
+            const qint64 blockEnd = blockPos + m_blocks[blockIndex].length;
+            if (start >= blockEnd) {
+                finishBlock();
+                continue;
             }
-            if (!local.empty())
-                sweep(block, local);
-            while (pi < paints.size() && paints[pi].end <= blockEnd)
-                ++pi;
+            const qint64 end = std::min<qint64>(p.end, blockEnd);
+            if (end > start) {
+                LookPaint piece = p;
+                piece.start = int(start - blockPos);
+                piece.end = int(end - blockPos);
+                local.push_back(piece);
+            }
+            if (p.end <= blockEnd)
+                break;
+            start = blockEnd;  // the paint goes on in the next block
+            finishBlock();
         }
-        blockPos = blockEnd;
     }
+    if (blockIndex < m_blocks.size())
+        finishBlock();
     applyVisible();
     m_pane->viewport()->update();
 }

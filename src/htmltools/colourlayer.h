@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRgb>
 #include <QTextCharFormat>
+#include <functional>
 #include <vector>
 
 class QPlainTextEdit;
@@ -51,9 +52,14 @@ public:
     /// The layer of \a pane if it has one.
     static ColourLayer *existing(const QPlainTextEdit *pane);
 
-    /// Applies \a paints (sorted by start, not overlapping) to the looks.
-    /// \a rawText, when given, is the document's current raw text (saves
-    /// reading the block lengths from the document on first use).
+    /// Hands out paints one by one (sorted by start, not overlapping);
+    /// false when there are no more.
+    using PaintSource = std::function<bool(LookPaint &)>;
+
+    /// Applies the paints of \a next to the looks. \a rawText, when given,
+    /// is the document's current raw text (saves reading the block lengths
+    /// from the document on first use).
+    void paint(const PaintSource &next, QStringView rawText = {});
     void paint(const std::vector<LookPaint> &paints, QStringView rawText = {});
 
     /// The look of the character at document position \a position.

@@ -1,5 +1,10 @@
 #include "htmltools/colourscan.h"
 
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace colourscan {
 
 namespace {
@@ -8,56 +13,81 @@ namespace {
 // returns the 1-based position of the first occurrence at or after a 1-based
 // position, or 0 when there is none.
 
+/// 0-based index of \a c in \a p[from, n), or -1. Inline, because the
+/// passes search very often over short distances (the next ">" of a tag).
+inline qsizetype findChar(const char16_t *p, qsizetype n, qsizetype from, char16_t c)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // The first 32 characters here; further on, the library's wider search.
+    const __m128i needle = _mm_set1_epi16(short(c));
+    for (const qsizetype stop = std::min(n, from + 32); i + 8 <= stop; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, needle));
+        if (mask)
+            return i + (std::countr_zero(unsigned(mask)) >> 1);
+    }
+#endif
+    if (i >= n)
+        return -1;
+    const qsizetype k = QStringView(p + i, n - i).indexOf(QChar(c));
+    return k < 0 ? -1 : i + k;
+}
+
 /// Finds a character from a scan position that never moves backwards. The
 /// next occurrence is remembered, so a character that does not occur again is
 /// not searched for to the end of the text on every step.
 class CharFinder
 {
 public:
-    CharFinder(QStringView text, char16_t c) : m_text(text), m_char(c) {}
+    CharFinder(QStringView text, char16_t c) : m_text(text.utf16()), m_size(text.size()), m_char(c) {}
 
     qsizetype find(qsizetype from)
     {
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
-        const qsizetype i = from - 1 < m_text.size() ? m_text.indexOf(QChar(m_char), from - 1) : -1;
-        m_found = i + 1;
+        m_found = findChar(m_text, m_size, from - 1, m_char) + 1;
         return m_found;
     }
 
 private:
-    QStringView m_text;
+    const char16_t *m_text;
+    qsizetype m_size;
     char16_t m_char;
     qsizetype m_searchedFrom = 0;
     qsizetype m_found = 0;
 };
 
-/// Finds "<!" the same way, stepping over the "<" found by its own finder.
+/// Finds "<!" the same way, by its "!" (rarer in a page than "<").
 class CommentFinder
 {
 public:
-    explicit CommentFinder(QStringView text) : m_text(text), m_lt(text, u'<') {}
+    explicit CommentFinder(QStringView text) : m_text(text.utf16()), m_size(text.size()) {}
 
     qsizetype find(qsizetype from)
     {
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
-        qsizetype p = from;
-        for (;;) {
-            const qsizetype x = m_lt.find(p);
-            if (x == 0 || (x < m_text.size() && m_text[x] == u'!')) {
-                m_found = x;
-                return m_found;
+        // "<!" at 1-based from or later: its "!" has 0-based index from or later.
+        for (qsizetype j = from;; ++j) {
+            j = findChar(m_text, m_size, j, u'!');
+            if (j < 0) {
+                m_found = 0;
+                break;
             }
-            p = x + 1;
+            if (j >= 1 && m_text[j - 1] == u'<') {
+                m_found = j;  // the 1-based position of its "<"
+                break;
+            }
         }
+        return m_found;
     }
 
 private:
-    QStringView m_text;
-    CharFinder m_lt;
+    const char16_t *m_text;
+    qsizetype m_size;
     qsizetype m_searchedFrom = 0;
     qsizetype m_found = 0;
 };
@@ -79,13 +109,11 @@ void paint(std::vector<ColourSpan> &spans, qsizetype start, qsizetype length, Co
     spans.push_back({int(start), int(length), kind});
 }
 
-/// Lays \a top over \a base (both sorted, not overlapping): where they meet, top wins.
-std::vector<ColourSpan> overlay(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> &top)
+/// Lays \a top over \a base (both sorted, not overlapping) into \a out:
+/// where they meet, top wins.
+void overlay(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> &top, std::vector<ColourSpan> &out)
 {
-    if (top.empty())
-        return base;
-    std::vector<ColourSpan> out;
-    out.reserve(base.size() + 2 * top.size());
+    out.clear();
     size_t t = 0;
     for (const ColourSpan &b : base) {
         qsizetype pos = b.start;
@@ -104,7 +132,6 @@ std::vector<ColourSpan> overlay(const std::vector<ColourSpan> &base, const std::
     }
     while (t < top.size())
         out.push_back(top[t++]);
-    return out;
 }
 
 }  // namespace
@@ -133,7 +160,16 @@ ColourRange chooseRange(int selStart, int selLength, int textLength)
 ColourResult colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel,
                         int checkInterval)
 {
-    ColourResult result;
+    Scanner scanner;
+    return std::move(scanner.colourText(text, range, checkCancel, checkInterval));
+}
+
+ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel,
+                                  int checkInterval)
+{
+    ColourResult &result = m_result;
+    result.spans.clear();
+    result.cancelled = false;
     result.lastStart = range.resetStart;
     result.lastLength = range.resetLength;
     if (text.isEmpty())
@@ -154,7 +190,8 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
     };
 
     // Tag pass.
-    std::vector<ColourSpan> tags;
+    std::vector<ColourSpan> &tags = m_tags;
+    tags.clear();
     qsizetype c = p;
     qsizetype b = 0;  // 0-based pending start
     int n = 0;
@@ -164,7 +201,7 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
         const qsizetype x = lt.find(c);
         const qsizetype y = bang.find(c);
         if (due() && checkCancel()) {
-            result.spans = std::move(tags);
+            result.spans = tags;
             result.cancelled = true;
             return result;
         }
@@ -207,7 +244,8 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
     } while (found);
 
     // Quote pass.
-    std::vector<ColourSpan> quotes;
+    std::vector<ColourSpan> &quotes = m_quotes;
+    quotes.clear();
     CharFinder quote(text, u'"');
     qsizetype q = p;
     qsizetype open = 0;
@@ -227,7 +265,7 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
         }
         q = k + 1;
     }
-    result.spans = overlay(tags, quotes);
+    overlay(tags, quotes, result.spans);
     return result;
 }
 

@@ -78,6 +78,21 @@ using CancelCheck = std::function<bool()>;
 ColourResult colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
                         int checkInterval = 4096);
 
+/// Colour text with buffers kept from run to run, so that colouring a large
+/// page again does not ask the system for fresh memory each time.
+class Scanner
+{
+public:
+    /// As colourText() below; the result stays valid until the next run.
+    ColourResult &colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
+                             int checkInterval = 4096);
+
+private:
+    std::vector<ColourSpan> m_tags;
+    std::vector<ColourSpan> m_quotes;
+    ColourResult m_result;
+};
+
 /// The smart colour pass: for "<B>".."</B>", "<I>".."</I>" and "<U>".."</U>"
 /// (compared without regard to case) each opening tag pairs with the next
 /// closing tag of its kind, and the span from the opening tag through the
