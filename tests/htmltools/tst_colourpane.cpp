@@ -67,6 +67,7 @@ private slots:
     void colourTextChangesOnlyTheLooks();
     void typingKeepsColoursInPlace();
     void editsAcrossLines();
+    void linesScrolledIntoView();
     void plainColourText();
     void shortSelectionRule();
     void smartColour();
@@ -179,6 +180,25 @@ void TestColourPane::editsAcrossLines()
     pane->setText(QStringLiteral("<P>fresh"));
     m_app->state().colouringBusy = false;
     QCOMPARE(colourLetters(pane, QStringLiteral("<P>fresh")), QStringLiteral("--------"));
+}
+
+void TestColourPane::linesScrolledIntoView()
+{
+    // Lines far below the view get their colours when they come into view.
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("<P>line %1</P>\r\n").arg(i);
+    text += QStringLiteral("<B>last</B>");
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, text);
+    EditorPane *pane = doc->currentPane();
+    m_app->runCommand(QStringLiteral("COLTEXT"));
+    QVERIFY2(shownColour(pane, int(text.indexOf(QLatin1String("<B>last")))) != Blue,
+             "the last line must start out of view");
+    pane->moveCursor(QTextCursor::End);
+    pane->ensureCursorVisible();
+    pane->viewport()->repaint();
+    QCOMPARE(colourLetters(pane, QStringLiteral("<B>last</B>")), QStringLiteral("TTTNNNNTTTT"));
+    QCOMPARE(colourLetters(pane, QStringLiteral("<P>line 1999</P>")), QStringLiteral("TTTNNNNNNNNNTTTT"));
 }
 
 void TestColourPane::plainColourText()
