@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -245,6 +246,28 @@ int main(int argc, char **argv)
         report("2 MB one-line page: open plus COLTEXT", medianOf(open) + medianOf(colour), "ms", "< 2000 ms");
         report("2 MB one-line page: keystroke before colouring", medianOf(keyPlain), "ms", "-");
         report("2 MB one-line page: keystroke after COLTEXT", medianOf(keyColoured), "ms", "< 100 ms");
+
+        // Why: every change to a block lays the whole block out again
+        // (itemising, shaping and line breaking all of its characters), and
+        // each format range splits the block into more items to shape.
+        const QFont font = QFont(QStringLiteral("Monospace"));
+        auto layOut = [&](const QList<QTextLayout::FormatRange> &formats) {
+            QTextLayout layout(text, font);
+            layout.setFormats(formats);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(1e9);
+            layout.endLayout();
+        };
+        QList<QTextLayout::FormatRange> formats;
+        QTextCharFormat blue;
+        blue.setForeground(Qt::blue);
+        for (const colourscan::ColourSpan &span :
+             colourscan::colourText(text, colourscan::chooseRange(0, 0, int(text.size()))).spans)
+            formats.append({span.start, span.length, blue});
+        report("QTextLayout of the 2 MB line, no formats", timeMs(3, [&] { layOut({}); }), "ms", "-");
+        const QByteArray label = "QTextLayout of the 2 MB line, " + QByteArray::number(formats.size()) + " colour ranges";
+        report(label.constData(), timeMs(3, [&] { layOut(formats); }), "ms", "-");
     }
     return 0;
 }

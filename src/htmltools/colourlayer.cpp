@@ -264,16 +264,6 @@ void ColourLayer::paint(const PaintSource &next, QStringView rawText)
     m_pane->viewport()->update();
 }
 
-ColourLook ColourLayer::lookAt(int position) const
-{
-    if (!m_active || !m_pane)
-        return {};
-    const QTextBlock b = m_pane->document()->findBlock(position);
-    if (!b.isValid() || size_t(b.blockNumber()) >= m_blocks.size())
-        return {};
-    return m_looks[lookIn(m_blocks[size_t(b.blockNumber())], position - b.position())];
-}
-
 qsizetype ColourLayer::runCount() const
 {
     qsizetype n = 0;

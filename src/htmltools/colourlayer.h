@@ -62,8 +62,6 @@ public:
     void paint(const PaintSource &next, QStringView rawText = {});
     void paint(const std::vector<LookPaint> &paints, QStringView rawText = {});
 
-    /// The look of the character at document position \a position.
-    ColourLook lookAt(int position) const;
     /// Number of runs of equal looks (for diagnostics and tests).
     qsizetype runCount() const;
 

@@ -67,6 +67,7 @@ private slots:
     void colourTextChangesOnlyTheLooks();
     void typingKeepsColoursInPlace();
     void editsAcrossLines();
+    void linesScrolledIntoView_data();
     void linesScrolledIntoView();
     void plainColourText();
     void shortSelectionRule();
@@ -182,9 +183,18 @@ void TestColourPane::editsAcrossLines()
     QCOMPARE(colourLetters(pane, QStringLiteral("<P>fresh")), QStringLiteral("--------"));
 }
 
+void TestColourPane::linesScrolledIntoView_data()
+{
+    QTest::addColumn<bool>("wordWrap");
+    QTest::newRow("wrapping pane") << true;
+    QTest::newRow("unwrapped pane") << false;
+}
+
 void TestColourPane::linesScrolledIntoView()
 {
     // Lines far below the view get their colours when they come into view.
+    QFETCH(bool, wordWrap);
+    m_app->state().settings.wordWrap = wordWrap;
     QString text;
     for (int i = 0; i < 2000; ++i)
         text += QStringLiteral("<P>line %1</P>\r\n").arg(i);
