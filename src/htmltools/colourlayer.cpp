@@ -3,7 +3,6 @@
 #include "htmltools/colourscan.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -88,6 +87,8 @@ quint16 ColourLayer::lookId(const ColourLook &look)
         f.setFontItalic(true);
     if (look.style & colourscan::Underline)
         f.setFontUnderline(true);
+    if (m_looks.size() > 0xFFFF)
+        return 0;  // out of ids (only after very many colour settings): the default look
     m_looks.push_back(look);
     m_formats.push_back(f);
     return quint16(m_looks.size() - 1);
@@ -341,6 +342,8 @@ void ColourLayer::onContentsChange(int position, int removed, int added)
     QTextDocument *doc = m_pane->document();
     if (position == 0 && removed >= m_totalLength - 1) {
         // The whole text was replaced (a new text set or everything deleted).
+        // The first block may have outlived it: drop the formats it still has.
+        doc->firstBlock().layout()->setFormats({});
         m_active = false;
         m_blocks.clear();
         m_totalLength = 0;

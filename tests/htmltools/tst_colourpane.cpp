@@ -181,6 +181,12 @@ void TestColourPane::editsAcrossLines()
     pane->setText(QStringLiteral("<P>fresh"));
     m_app->state().colouringBusy = false;
     QCOMPARE(colourLetters(pane, QStringLiteral("<P>fresh")), QStringLiteral("--------"));
+
+    // So does replacing everything by typing.
+    m_app->runCommand(QStringLiteral("COLTEXT"));
+    pane->selectAll();
+    QTest::keyClicks(pane, QStringLiteral("abcd"));
+    QCOMPARE(colourLetters(pane, QStringLiteral("abcd")), QStringLiteral("----"));
 }
 
 void TestColourPane::linesScrolledIntoView_data()
