@@ -182,26 +182,35 @@ bool ColourRunner::colourText()
         return false;
 
     const ColourRange range = chooseRange(pane->selStart(), pane->selLength(), pane->textLength());
-    // The scan runs on the document's raw text (one character per line
-    // break), so the range moves from pane offsets to document positions.
     ColourRange docRange = range;
-    docRange.resetStart = pane->positionFromOffset(range.resetStart);
-    docRange.resetLength = pane->positionFromOffset(range.resetStart + range.resetLength) - docRange.resetStart;
-    docRange.scanFrom = pane->positionFromOffset(range.scanFrom);
-    docRange.end = pane->positionFromOffset(range.end);
-    const QString raw = pane->document()->toRawText();
-
-    QElapsedTimer sinceYield;
-    sinceYield.start();
-    const ColourResult &result = m_scanner.colourText(raw, docRange, [&] {
-        if (sinceYield.elapsed() >= YieldIntervalMs) {
-            letEventsRun();
-            sinceYield.restart();
-        }
-        return state.colouringCancel || !pane;
-    });
+    QString raw;
+    const ColourResult *scanned = nullptr;
+    int revision = 0;
+    do {
+        // Events run during the scan: should the text change meanwhile (not by
+        // the user, whose input is held), scan it again.
+        revision = pane->document()->revision();
+        // The scan runs on the document's raw text (one character per line
+        // break), so the range moves from pane offsets to document positions.
+        docRange.resetStart = pane->positionFromOffset(range.resetStart);
+        docRange.resetLength =
+            pane->positionFromOffset(range.resetStart + range.resetLength) - docRange.resetStart;
+        docRange.scanFrom = pane->positionFromOffset(range.scanFrom);
+        docRange.end = pane->positionFromOffset(range.end);
+        raw = pane->document()->toRawText();
+        QElapsedTimer sinceYield;
+        sinceYield.start();
+        scanned = &m_scanner.colourText(raw, docRange, [&] {
+            if (sinceYield.elapsed() >= YieldIntervalMs) {
+                letEventsRun();
+                sinceYield.restart();
+            }
+            return state.colouringCancel || !pane;
+        });
+    } while (pane && !scanned->cancelled && pane->document()->revision() != revision);
     if (!pane)
         return false;
+    const ColourResult &result = *scanned;
     ColourLayer::of(pane)->paint(colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength,
                                               result.spans, state.settings),
                                  raw);
