@@ -151,6 +151,7 @@ int main(int argc, char **argv)
             QTest::keyClick(pane, Qt::Key_X);
             redraw(pane);
         });
+        const double editBefore = timeMs(5, [&] { QTest::keyClick(pane, Qt::Key_X); }, [&] { redraw(pane); });
         const double colour = timeMs(7, [&] {
             app.runCommand(QStringLiteral("COLTEXT"));
             redraw(pane);
@@ -161,8 +162,11 @@ int main(int argc, char **argv)
             QTest::keyClick(pane, Qt::Key_X);
             redraw(pane);
         });
-        report("keystroke, 10 MB page, before colouring", keyBefore, "ms", "-");
-        report("keystroke, 10 MB page, coloured", keyAfter, "ms", "as before");
+        const double editAfter = timeMs(5, [&] { QTest::keyClick(pane, Qt::Key_X); }, [&] { redraw(pane); });
+        report("keystroke and repaint, 10 MB page, before colouring", keyBefore, "ms", "-");
+        report("keystroke and repaint, 10 MB page, coloured", keyAfter, "ms", "as before");
+        report("keystroke without repaint, before colouring", editBefore, "ms", "-");
+        report("keystroke without repaint, coloured", editAfter, "ms", "as before");
         app.runCommand(QStringLiteral("COLTEXT"));
         redraw(pane);
         report("resident memory, 10 MB page open and coloured", double(residentMb()), "MB", "< 250 MB");
