@@ -215,6 +215,8 @@ void TestColourPane::linesScrolledIntoView()
     pane->viewport()->repaint();
     QCOMPARE(colourLetters(pane, QStringLiteral("<B>last</B>")), QStringLiteral("TTTNNNNTTTT"));
     QCOMPARE(colourLetters(pane, QStringLiteral("<P>line 1999</P>")), QStringLiteral("TTTNNNNNNNNNTTTT"));
+    QVERIFY(!doc->isModified());  // showing colours is no change either
+    QCOMPARE(pane->document()->availableUndoSteps(), 0);
 }
 
 void TestColourPane::plainColourText()
