@@ -104,7 +104,7 @@ void redraw(EditorPane *pane)
 
 void report(const char *what, double value, const char *unit, const char *target)
 {
-    std::printf("%-58s %10.1f %-5s (target %s)\n", what, value, unit, target);
+    std::printf("%-66s %10.1f %-5s (target %s)\n", what, value, unit, target);
     std::fflush(stdout);
 }
 
@@ -211,45 +211,54 @@ int main(int argc, char **argv)
     // The 2 MB page with no line breaks.
     {
         const QString text = QString::fromUtf8(pages(OneLineSize, true));
-        std::vector<double> open;
-        std::vector<double> colour;
-        std::vector<double> keyPlain;
-        std::vector<double> keyColoured;
-        for (int run = 0; run < 3; ++run) {
-            DocumentWindow *doc = app.newDocument();
-            EditorPane *pane = doc->currentPane();
-            pane->setFocus();
-            QElapsedTimer t;
-            t.start();
-            app.state().colouringBusy = true;
-            pane->setText(text);
-            app.state().colouringBusy = false;
-            redraw(pane);
-            open.push_back(t.nsecsElapsed() / 1e6);
-            t.restart();
-            QTest::keyClick(pane, Qt::Key_X);
-            redraw(pane);
-            keyPlain.push_back(t.nsecsElapsed() / 1e6);
-            t.restart();
-            app.runCommand(QStringLiteral("COLTEXT"));
-            redraw(pane);
-            colour.push_back(t.nsecsElapsed() / 1e6);
-            t.restart();
-            QTest::keyClick(pane, Qt::Key_X);
-            redraw(pane);
-            keyColoured.push_back(t.nsecsElapsed() / 1e6);
-            app.state().colouringBusy = true;
-            pane->setText(QString());
-            app.state().colouringBusy = false;
-            doc->clearModified();
-            app.closeDocument(doc);
-            QCoreApplication::processEvents();
+        for (const bool wrap : {false, true}) {
+            // The unwrapped pane (Text2) is the current one unless WordWrap is on.
+            app.state().settings.wordWrap = wrap;
+            const QByteArray pane = wrap ? "wrapping pane" : "unwrapped pane";
+            std::vector<double> open;
+            std::vector<double> colour;
+            std::vector<double> keyPlain;
+            std::vector<double> keyColoured;
+            for (int run = 0; run < 3; ++run) {
+                DocumentWindow *doc = app.newDocument();
+                EditorPane *pane = doc->currentPane();
+                pane->setFocus();
+                QElapsedTimer t;
+                t.start();
+                app.state().colouringBusy = true;
+                pane->setText(text);
+                app.state().colouringBusy = false;
+                redraw(pane);
+                open.push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                QTest::keyClick(pane, Qt::Key_X);
+                redraw(pane);
+                keyPlain.push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                app.runCommand(QStringLiteral("COLTEXT"));
+                redraw(pane);
+                colour.push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                QTest::keyClick(pane, Qt::Key_X);
+                redraw(pane);
+                keyColoured.push_back(t.nsecsElapsed() / 1e6);
+                app.state().colouringBusy = true;
+                pane->setText(QString());
+                app.state().colouringBusy = false;
+                doc->clearModified();
+                app.closeDocument(doc);
+                QCoreApplication::processEvents();
+            }
+            auto line = [&](const char *what, double ms, const char *target) {
+                report(("2 MB one-line page, " + pane + ": " + what).constData(), ms, "ms", target);
+            };
+            line("open (setText)", medianOf(open), "-");
+            line("COLTEXT", medianOf(colour), "-");
+            line("open plus COLTEXT", medianOf(open) + medianOf(colour), "< 2000 ms");
+            line("keystroke before colouring", medianOf(keyPlain), "-");
+            line("keystroke after COLTEXT", medianOf(keyColoured), "< 100 ms");
         }
-        report("2 MB one-line page: open (setText)", medianOf(open), "ms", "-");
-        report("2 MB one-line page: COLTEXT", medianOf(colour), "ms", "-");
-        report("2 MB one-line page: open plus COLTEXT", medianOf(open) + medianOf(colour), "ms", "< 2000 ms");
-        report("2 MB one-line page: keystroke before colouring", medianOf(keyPlain), "ms", "-");
-        report("2 MB one-line page: keystroke after COLTEXT", medianOf(keyColoured), "ms", "< 100 ms");
+        app.state().settings.wordWrap = false;
 
         // Why: every change to a block lays the whole block out again
         // (itemising, shaping and line breaking all of its characters), and

@@ -193,7 +193,10 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
     std::vector<ColourSpan> &tags = m_tags;
     tags.clear();
     qsizetype c = p;
-    qsizetype b = 0;  // 0-based pending start
+    // The pending start begins where the scan does: were it the start of the
+    // text, a selection holding no "<" would have the text before it, from the
+    // very start, painted as a tag or an error.
+    qsizetype b = p - 1;
     int n = 0;
     int m = 0;
     bool found = false;

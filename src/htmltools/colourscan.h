@@ -56,7 +56,8 @@ struct ColourResult {
     /// Coloured spans, sorted and not overlapping. Inside the reset range every
     /// character outside a span is Normal; outside it a character outside a
     /// span keeps whatever colour it had. (A span of kind Normal is rare: the
-    /// tag pass paints Normal when a range starts past the last "<".)
+    /// tag pass paints Normal from the scan start to a ">" when a selected
+    /// range holds no "<" of its own.)
     std::vector<ColourSpan> spans;
     /// The cancel callback asked to stop during the tag pass: spans hold what
     /// was coloured until then and the quote pass did not run.

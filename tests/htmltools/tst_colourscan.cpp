@@ -139,6 +139,14 @@ void TestColourScan::selectedRange()
     const int upToI = int(text.indexOf(QLatin1String("<I>")) + 1 - start);
     const ColourResult r2 = colourText(text, chooseRange(start, upToI, int(text.size())));
     QCOMPARE(describe(text, r2.spans), (QStringList{"Tag:<B>", "Tag:</B>"}));
+
+    // A selection with no "<" of its own, before a tag: painting starts with
+    // the character before the selection, never at the start of the text.
+    const QString page = QStringLiteral("<P>plain words here x<B>");
+    const int from = int(page.indexOf(u'w'));
+    const ColourResult r3 = colourText(page, chooseRange(from, 10, int(page.size())));
+    QCOMPARE(describe(page, r3.spans), (QStringList{"Error: words here x<"}));
+    QVERIFY(r3.spans.front().start == from - 1);
 }
 
 void TestColourScan::cancel()
