@@ -1,0 +1,284 @@
+#include "htmltools/colourrunner.h"
+
+#include "document/editorpane.h"
+#include "shell/application.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <array>
+#include <memory>
+
+using namespace colourscan;
+
+namespace {
+
+constexpr const char *RunnerName = "colourRunner";
+// How often a run lets events run (so Esc is seen); more often only slows it.
+constexpr int YieldIntervalMs = 40;
+
+/// While colouring lets events run, keyboard and mouse input must not edit
+/// the text under it (the busy flag would also keep such edits from marking
+/// the document changed). Esc goes through, so the document window can set
+/// the cancel request; other keys wait and are replayed after a completed
+/// run (dropped after a cancelled one, whose selection is not the user's);
+/// clicks and drops are ignored.
+class InputHold : public QObject
+{
+public:
+    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto &[receiver, event] : m_held) {
+            if (receiver && m_replay)
+                QCoreApplication::postEvent(receiver, event.release());
+        }
+    }
+    void dropHeldInput() { m_replay = false; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                return false;
+            event->accept();  // no shortcut fires; the key press itself is held
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                return false;
+            m_held.emplace_back(QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone()));
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+    bool m_replay = true;
+};
+
+}  // namespace
+
+/// One colouring run: the busy flag, the hourglass, held input and the guard
+/// against a run starting inside another.
+class ColourRunner::RunScope
+{
+public:
+    explicit RunScope(ColourRunner &runner) : m_runner(runner)
+    {
+        m_runner.m_running = true;
+        m_runner.m_app.state().colouringBusy = true;
+        m_runner.m_app.setBusy(true);
+    }
+    ~RunScope()
+    {
+        m_runner.m_app.setBusy(false);
+        m_runner.m_app.state().colouringBusy = false;
+        m_runner.m_running = false;
+    }
+    void dropHeldInput() { m_hold.dropHeldInput(); }
+
+private:
+    ColourRunner &m_runner;
+    InputHold m_hold;
+};
+
+ColourRunner::ColourRunner(Application &app) : QObject(&app), m_app(app)
+{
+    setObjectName(QLatin1String(RunnerName));
+}
+
+ColourRunner *ColourRunner::of(Application &app)
+{
+    if (auto *runner = app.findChild<ColourRunner *>(QLatin1String(RunnerName), Qt::FindDirectChildrenOnly))
+        return runner;
+    return new ColourRunner(app);
+}
+
+QRgb ColourRunner::rgbOf(qint32 colourValue)
+{
+    return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, (colourValue >> 16) & 0xFF);
+}
+
+void ColourRunner::letEventsRun() { m_app.letEventsRun(); }
+
+ColourLayer::PaintSource ColourRunner::colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
+                                                    const Settings &settings)
+{
+    using Mode = LookPaint::Mode;
+    std::array<QRgb, 5> colours{};
+    colours[size_t(ColourKind::Normal)] = rgbOf(settings.normalColour);
+    colours[size_t(ColourKind::Tag)] = rgbOf(settings.tagColour);
+    colours[size_t(ColourKind::Container)] = rgbOf(settings.containerColour);
+    colours[size_t(ColourKind::Error)] = rgbOf(settings.errorColour);
+    colours[size_t(ColourKind::Comment)] = rgbOf(settings.commentColour);
+    // Each span gives up to four pieces in order: its part before the reset
+    // range, the Normal gap before it, its part inside, its part after.
+    struct State {
+        size_t span = 0;
+        int pos = 0;  // reset range covered so far
+        bool done = false;
+        std::array<LookPaint, 4> queue{};
+        int queued = 0;
+        int taken = 0;
+    };
+    auto state = std::make_shared<State>();
+    state->pos = resetStart;
+    return [=, &spans](LookPaint &out) {
+        State &st = *state;
+        auto add = [&](int s, int e, Mode mode, QRgb colour) {
+            if (s < e)
+                st.queue[size_t(st.queued++)] = {s, e, mode, colour, 0};
+        };
+        while (st.taken == st.queued) {
+            st.taken = st.queued = 0;
+            if (st.span < spans.size()) {
+                const ColourSpan &span = spans[st.span++];
+                const int s = span.start;
+                const int e = span.start + span.length;
+                const QRgb colour = colours[size_t(span.kind)];
+                add(s, std::min(e, resetStart), Mode::SetColour, colour);
+                add(st.pos, std::min(s, resetEnd), Mode::SetColourClearStyles, colours[0]);
+                add(std::max(s, resetStart), std::min(e, resetEnd), Mode::SetColourClearStyles, colour);
+                add(std::max(s, resetEnd), e, Mode::SetColour, colour);
+                st.pos = std::max(st.pos, e);
+            } else if (!st.done) {
+                st.done = true;
+                add(st.pos, resetEnd, Mode::SetColourClearStyles, colours[0]);
+            } else {
+                return false;
+            }
+        }
+        out = st.queue[size_t(st.taken++)];
+        return true;
+    };
+}
+
+bool ColourRunner::colourText()
+{
+    EditorPane *current = m_app.currentPane();
+    if (!current || m_running)
+        return false;
+    QPointer<EditorPane> pane(current);
+    AppState &state = m_app.state();
+    RunScope run(*this);
+    state.colouringCancel = false;
+    letEventsRun();
+    if (!pane)
+        return false;
+
+    const ColourRange range = chooseRange(pane->selStart(), pane->selLength(), pane->textLength());
+    ColourRange docRange = range;
+    QString raw;
+    const ColourResult *scanned = nullptr;
+    int revision = 0;
+    do {
+        // Events run during the scan: should the text change meanwhile (not by
+        // the user, whose input is held), scan it again.
+        revision = pane->document()->revision();
+        // The scan runs on the document's raw text (one character per line
+        // break), so the range moves from pane offsets to document positions.
+        docRange.resetStart = pane->positionFromOffset(range.resetStart);
+        docRange.resetLength =
+            pane->positionFromOffset(range.resetStart + range.resetLength) - docRange.resetStart;
+        docRange.scanFrom = pane->positionFromOffset(range.scanFrom);
+        docRange.end = pane->positionFromOffset(range.end);
+        raw = pane->document()->toRawText();
+        QElapsedTimer sinceYield;
+        sinceYield.start();
+        scanned = &m_scanner.colourText(raw, docRange, [&] {
+            if (sinceYield.elapsed() >= YieldIntervalMs) {
+                letEventsRun();
+                sinceYield.restart();
+            }
+            return state.colouringCancel || !pane;
+        });
+    } while (pane && !scanned->cancelled && pane->document()->revision() != revision);
+    if (!pane)
+        return false;
+    const ColourResult &result = *scanned;
+    ColourLayer::of(pane)->paint(colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength,
+                                              result.spans, state.settings),
+                                 raw);
+    if (result.cancelled) {
+        // What was coloured stays coloured; the selection stays on the last coloured range.
+        state.colouringCancel = false;
+        QTextCursor c = pane->textCursor();
+        c.setPosition(result.lastStart);
+        c.setPosition(result.lastStart + result.lastLength, QTextCursor::KeepAnchor);
+        pane->setTextCursor(c);
+        run.dropHeldInput();
+        return false;
+    }
+    pane->setFocus();
+    pane->select(range.restoreStart, range.restoreLength);
+    pane->setFocus();
+    m_app.setBusy(false);
+    letEventsRun();
+    return true;
+}
+
+void ColourRunner::smartColour()
+{
+    if (!colourText())
+        return;  // cancelled: the style pass is part of the run the user stopped
+    EditorPane *pane = m_app.currentPane();
+    if (!pane)
+        return;
+    RunScope run(*this);
+    const int start = pane->selStart();
+    const QString raw = pane->document()->toRawText();
+    ColourLayer *layer = ColourLayer::of(pane);
+    const std::vector<StyleSpan> styles = smartStyles(raw);
+    // One list per style: the spans of one style never overlap.
+    for (const quint8 style : {quint8(Bold), quint8(Italic), quint8(Underline)}) {
+        std::vector<LookPaint> paints;
+        for (const StyleSpan &s : styles) {
+            if (s.style == style)
+                paints.push_back({s.start, s.start + s.length, LookPaint::Mode::AddStyle, 0, style});
+        }
+        layer->paint(paints, raw);
+    }
+    // Length first, then start: a caret at the remembered start.
+    pane->setSelStart(start);
+    pane->setFocus();
+}
+
+void ColourRunner::plainColourText()
+{
+    EditorPane *current = m_app.currentPane();
+    if (!current || m_running)
+        return;
+    QPointer<EditorPane> pane(current);
+    RunScope run(*this);
+    letEventsRun();
+    if (!pane)
+        return;
+    const int start = pane->selStart();
+    const int length = pane->selLength();
+    int from = 0;
+    int to = pane->document()->characterCount() - 1;
+    if (length >= MinimumSelection) {
+        from = pane->textCursor().selectionStart();
+        to = pane->textCursor().selectionEnd();
+    }
+    const QRgb normal = rgbOf(m_app.state().settings.normalColour);
+    ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
+    pane->select(start, length);
+    m_app.setBusy(false);
+    letEventsRun();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "htmltools/colourlayer.h"
+#include "htmltools/colourscan.h"
+
+#include <QObject>
+#include <QRgb>
+#include <vector>
+
+class Application;
+struct Settings;
+
+/// Runs colour text, smart colour and plain colour text on the current
+/// editor pane of the active document: reads the pane, calls the scan and
+/// hands the looks to the pane's colour layer. Keeps the colouring-busy flag
+/// set while it runs and honours the colouring-cancel request.
+class ColourRunner : public QObject
+{
+    Q_OBJECT
+public:
+    /// The application's runner, created on first use.
+    static ColourRunner *of(Application &app);
+
+    /// Colour text ("COLTEXT"). False when cancelled or when nothing ran.
+    bool colourText();
+    /// Colour text, then bold, italic and underline between their tag pairs.
+    void smartColour();
+    /// Plain colour text ("PLAINTEXT").
+    void plainColourText();
+
+    /// The looks for a colour text result, as a paint source: \a resetStart
+    /// to \a resetEnd becomes Normal without styles, then each span takes its
+    /// colour (styles are cleared inside the reset range and kept outside it).
+    static ColourLayer::PaintSource colourPaints(int resetStart, int resetEnd,
+                                                 const std::vector<colourscan::ColourSpan> &spans,
+                                                 const Settings &settings);
+    /// A colour setting (red in the low byte) as an RGB value.
+    static QRgb rgbOf(qint32 colourValue);
+
+private:
+    class RunScope;
+    explicit ColourRunner(Application &app);
+    /// Lets pending events run while input other than Esc is held back.
+    void letEventsRun();
+
+    Application &m_app;
+    colourscan::Scanner m_scanner;
+    bool m_running = false;
+};

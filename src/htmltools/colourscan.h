@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+/// The syntax colouring scan: text in, coloured spans out. It knows no widget;
+/// positions are indices into the text it is given, so it works on the CR LF
+/// text of a pane as well as on a document's raw text (one character per line
+/// break), with the same result apart from the positions.
+namespace colourscan {
+
+/// What a span of text is coloured as. Normal is what the colouring resets to.
+enum class ColourKind : quint8 { Normal, Tag, Container, Error, Comment };
+
+/// Styles of the smart colour pass.
+enum StyleFlag : quint8 { Bold = 1, Italic = 2, Underline = 4 };
+
+struct ColourSpan {
+    int start = 0;
+    int length = 0;
+    ColourKind kind = ColourKind::Normal;
+    bool operator==(const ColourSpan &o) const = default;
+};
+
+struct StyleSpan {
+    int start = 0;
+    int length = 0;
+    quint8 style = 0;
+    bool operator==(const StyleSpan &o) const = default;
+};
+
+/// The range that colour text works on, chosen by the short-selection rule.
+struct ColourRange {
+    int resetStart = 0;   // reset to Normal, without bold, italic or underline
+    int resetLength = 0;
+    int scanFrom = 0;     // index where the tag and quote passes start
+    int end = 0;          // the range end: a "<" or quote at index i counts only when i + 1 < end
+    int restoreStart = 0;   // the selection afterwards
+    int restoreLength = 0;
+};
+
+/// Shortest selection that limits colouring to itself; shorter ones colour everything.
+constexpr int MinimumSelection = 10;
+
+/// Applies the short-selection rule to a selection (start, length) of a text
+/// of \a textLength characters: a selection of fewer than MinimumSelection
+/// characters colours the whole text and is restored afterwards; a longer one
+/// colours only itself, the scans starting with the character just before it,
+/// and collapses to a caret at its start.
+ColourRange chooseRange(int selStart, int selLength, int textLength);
+
+/// Outcome of colour text.
+struct ColourResult {
+    /// Coloured spans, sorted and not overlapping. Inside the reset range every
+    /// character outside a span is Normal; outside it a character outside a
+    /// span keeps whatever colour it had. (A span of kind Normal is rare: the
+    /// tag pass paints Normal from the scan start to a ">" when a selected
+    /// range holds no "<" of its own.)
+    std::vector<ColourSpan> spans;
+    /// The cancel callback asked to stop during the tag pass: spans hold what
+    /// was coloured until then and the quote pass did not run.
+    bool cancelled = false;
+    /// The range coloured last (the selection left behind by a cancelled run).
+    int lastStart = 0;
+    int lastLength = 0;
+};
+
+/// Called now and then during the passes; returning true during the tag pass
+/// cancels the run.
+using CancelCheck = std::function<bool()>;
+
+/// Colour text over \a range of \a text: the tag pass (tags, comments from
+/// "<!" to the next ">", a "<" that meets another "<" before its ">" as an
+/// error up to and including that "<") and then the quote pass (every pair of
+/// double quotes, quotes included). Linear in the length of the text.
+/// \a checkCancel is called every \a checkInterval iterations.
+ColourResult colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
+                        int checkInterval = 4096);
+
+/// Colour text with buffers kept from run to run, so that colouring a large
+/// page again does not ask the system for fresh memory each time.
+class Scanner
+{
+public:
+    /// As colourText() below; the result stays valid until the next run.
+    ColourResult &colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
+                             int checkInterval = 4096);
+
+private:
+    std::vector<ColourSpan> m_tags;
+    std::vector<ColourSpan> m_quotes;
+    ColourResult m_result;
+};
+
+/// The smart colour pass: for "<B>".."</B>", "<I>".."</I>" and "<U>".."</U>"
+/// (compared without regard to case) each opening tag pairs with the next
+/// closing tag of its kind, and the span from the opening tag through the
+/// closing tag gets the style. Spans come per style in text order (bold,
+/// then italic, then underline); spans of different styles may overlap.
+std::vector<StyleSpan> smartStyles(QStringView text);
+
+/// Name of a kind as used in span listings ("Tag", "Container" ...).
+const char *kindName(ColourKind kind);
+
+}  // namespace colourscan

@@ -1,0 +1,229 @@
+// The colouring scan: tag pass, quote pass, the short-selection rule, cancel,
+// the smart colour pass, and golden span listings of real pages.
+#include "htmltools/colourscan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace colourscan;
+
+namespace {
+
+/// "Kind:text" for each span, so a table row reads like the coloured page.
+QStringList describe(QStringView text, const std::vector<ColourSpan> &spans)
+{
+    QStringList out;
+    for (const ColourSpan &s : spans)
+        out << QString::fromLatin1(kindName(s.kind)) + u':' + text.mid(s.start, s.length).toString();
+    return out;
+}
+
+ColourResult colourWhole(QStringView text)
+{
+    return colourText(text, chooseRange(0, 0, int(text.size())));
+}
+
+/// One line per span: start, length, kind and the text it covers (line breaks
+/// shown as \r and \n, long texts shortened) so a listing can be checked by eye.
+QString listing(QStringView text, const std::vector<ColourSpan> &spans)
+{
+    QString out;
+    for (const ColourSpan &s : spans) {
+        QString t = text.mid(s.start, s.length).toString();
+        if (t.size() > 60)
+            t = t.left(28) + QStringLiteral(" ... ") + t.right(27);
+        t.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+        out += QStringLiteral("%1\t%2\t%3\t%4\n").arg(s.start).arg(s.length).arg(QLatin1String(kindName(s.kind)), t);
+    }
+    return out;
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+class TestColourScan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeText_data();
+    void wholeText();
+    void chooseRangeRule_data();
+    void chooseRangeRule();
+    void selectedRange();
+    void cancel();
+    void rescanFree();
+    void smartPairs_data();
+    void smartPairs();
+    void goldenPages_data();
+    void goldenPages();
+};
+
+void TestColourScan::wholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("spans");
+    QTest::newRow("bold word") << "<B>word</B>" << QStringList{"Tag:<B>", "Tag:</B>"};
+    QTest::newRow("comment then paragraph") << "<!-- note --><P>" << QStringList{"Comment:<!-- note -->", "Tag:<P>"};
+    QTest::newRow("comment ends at its first >")
+        << "<!-- a > b --><P>" << QStringList{"Comment:<!-- a >", "Tag:<P>"};
+    QTest::newRow("tag meets a second <") << "<B CLASS=x<I>t</I>"
+                                           << QStringList{"Error:<B CLASS=x", "Tag:<I>", "Tag:</I>"};
+    QTest::newRow("error covers the second < until recoloured")
+        << "a<b<<c>" << QStringList{"Error:<b", "Error:<", "Tag:<c>"};
+    QTest::newRow("quoted word outside tags") << "say \"hello\" now" << QStringList{"Container:\"hello\""};
+    QTest::newRow("quoted value inside a tag")
+        << "<A HREF=\"x.htm\">go</A>" << QStringList{"Tag:<A HREF=", "Container:\"x.htm\"", "Tag:>", "Tag:</A>"};
+    QTest::newRow("> inside quotes ends the tag")
+        << "<A TITLE=\"a>b\">x" << QStringList{"Tag:<A TITLE=", "Container:\"a>b\""};
+    QTest::newRow("unclosed < at the end stays Normal") << "<P>text <B" << QStringList{"Tag:<P>"};
+    QTest::newRow("only an unclosed <") << "text <B" << QStringList{};
+    QTest::newRow("tag over CR LF") << "<P\r\nALIGN=X>\r\nx" << QStringList{"Tag:<P\r\nALIGN=X>"};
+    QTest::newRow("unpaired last quote") << "a \"b\" \"c" << QStringList{"Container:\"b\""};
+    QTest::newRow("quote as the last character does not count") << "x=\"ab\"" << QStringList{};
+    QTest::newRow("comment without any > colours nothing") << "<!-- x <P" << QStringList{};
+    QTest::newRow("no < at all: up to the first > as a tag") << "a > b" << QStringList{"Tag:a >"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("two tags in a row") << "<I><B>" << QStringList{"Tag:<I>", "Tag:<B>"};
+}
+
+void TestColourScan::wholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, spans);
+    const ColourResult r = colourWhole(text);
+    QVERIFY(!r.cancelled);
+    QCOMPARE(describe(text, r.spans), spans);
+}
+
+void TestColourScan::chooseRangeRule_data()
+{
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QList<int>>("expected");  // reset start, reset length, scanFrom, end, restore start, length
+    QTest::newRow("caret: whole text, caret kept") << 5 << 0 << QList<int>{0, 100, 0, 100, 5, 0};
+    QTest::newRow("9 characters: whole text, selection kept") << 5 << 9 << QList<int>{0, 100, 0, 100, 5, 9};
+    QTest::newRow("10 characters: the selection, caret at its start")
+        << 5 << 10 << QList<int>{5, 10, 4, 15, 5, 0};
+    QTest::newRow("10 characters from the start") << 0 << 10 << QList<int>{0, 10, 0, 10, 0, 0};
+}
+
+void TestColourScan::chooseRangeRule()
+{
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QList<int>, expected);
+    const ColourRange r = chooseRange(selStart, selLength, 100);
+    QCOMPARE((QList<int>{r.resetStart, r.resetLength, r.scanFrom, r.end, r.restoreStart, r.restoreLength}), expected);
+}
+
+void TestColourScan::selectedRange()
+{
+    // The scans start with the character before the selection and see a "<"
+    // or quote only before the selection's last character; a tag found there
+    // is still coloured to its ">" past the selection.
+    const QString text = QStringLiteral("<P>one <B>two</B> three <I>\"x\"</I>");
+    const int start = int(text.indexOf(QLatin1String("<B>")));
+    const int length = int(text.indexOf(QLatin1String("three")) - start);
+    const ColourResult r = colourText(text, chooseRange(start, length, int(text.size())));
+    QCOMPARE(describe(text, r.spans), (QStringList{"Tag:<B>", "Tag:</B>"}));
+
+    // A selection that ends on a "<": that "<" is not found, its tag stays as it was.
+    const int upToI = int(text.indexOf(QLatin1String("<I>")) + 1 - start);
+    const ColourResult r2 = colourText(text, chooseRange(start, upToI, int(text.size())));
+    QCOMPARE(describe(text, r2.spans), (QStringList{"Tag:<B>", "Tag:</B>"}));
+
+    // A selection with no "<" of its own, before a tag: painting starts with
+    // the character before the selection, never at the start of the text.
+    const QString page = QStringLiteral("<P>plain words here x<B>");
+    const int from = int(page.indexOf(u'w'));
+    const ColourResult r3 = colourText(page, chooseRange(from, 10, int(page.size())));
+    QCOMPARE(describe(page, r3.spans), (QStringList{"Error: words here x<"}));
+    QVERIFY(r3.spans.front().start == from - 1);
+}
+
+void TestColourScan::cancel()
+{
+    const QString text = QStringLiteral("<P>a</P><B>\"b\"</B>");
+    // Cancelled before the first step: nothing coloured, the last range is the reset range.
+    ColourResult r = colourText(text, chooseRange(0, 0, int(text.size())), [] { return true; }, 1);
+    QVERIFY(r.cancelled);
+    QVERIFY(r.spans.empty());
+    QCOMPARE(r.lastStart, 0);
+    QCOMPARE(r.lastLength, int(text.size()));
+
+    // Cancelled at the third step: two tags coloured, no quote pass.
+    int calls = 0;
+    r = colourText(text, chooseRange(0, 0, int(text.size())), [&] { return ++calls == 3; }, 1);
+    QVERIFY(r.cancelled);
+    QCOMPARE(describe(text, r.spans), (QStringList{"Tag:<P>", "Tag:</P>"}));
+    QCOMPARE(text.mid(r.lastStart, r.lastLength), QStringLiteral("</P>"));
+}
+
+void TestColourScan::rescanFree()
+{
+    // Many tags and no comment, no quote: each find must remember its next
+    // occurrence instead of searching to the end again on every tag. Done
+    // literally this takes minutes; remembered, milliseconds.
+    QString text;
+    for (int i = 0; i < 200000; ++i)
+        text += QStringLiteral("<P>x");
+    const ColourResult r = colourWhole(text);
+    QCOMPARE(int(r.spans.size()), 200000);
+    QCOMPARE(r.spans.back().start, int(text.size()) - 4);
+}
+
+void TestColourScan::smartPairs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("spans");  // style number:text
+    QTest::newRow("lower-case bold pair") << "a <b>word</b> z" << QStringList{"1:<b>word</b>"};
+    QTest::newRow("each kind") << "<I>i</I><U>u</U><B>b</B>" << QStringList{"1:<B>b</B>", "2:<I>i</I>", "4:<U>u</U>"};
+    QTest::newRow("no nesting: next closing tag") << "<B>a<B>b</B>c</B>" << QStringList{"1:<B>a<B>b</B>"};
+    QTest::newRow("unclosed") << "<I>text" << QStringList{};
+    QTest::newRow("closing before opening only") << "</B><B>x" << QStringList{};
+}
+
+void TestColourScan::smartPairs()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, spans);
+    QStringList got;
+    for (const StyleSpan &s : smartStyles(text))
+        got << QString::number(s.style) + u':' + text.mid(s.start, s.length);
+    QCOMPARE(got, spans);
+}
+
+void TestColourScan::goldenPages_data()
+{
+    QTest::addColumn<QString>("page");
+    const QDir dir(QStringLiteral(VORNIC_FIXTURES "/colour"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestColourScan::goldenPages()
+{
+    // The pages are kept with CR LF line breaks, as the pane's text has them.
+    QFETCH(QString, page);
+    const QString text = readText(page);
+    QVERIFY(!text.isEmpty());
+    const QString got = listing(text, colourWhole(text).spans);
+    const QString goldenPath = page.left(page.size() - 4) + QStringLiteral(".spans");
+    if (qEnvironmentVariableIsSet("VORNIC_WRITE_GOLDEN")) {
+        QFile out(goldenPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(got.toUtf8());
+    }
+    QCOMPARE(got, readText(goldenPath));
+}
+
+QTEST_GUILESS_MAIN(TestColourScan)
+#include "tst_colourscan.moc"
