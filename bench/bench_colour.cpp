@@ -4,6 +4,7 @@
 // runs for each figure.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_colour
+#include "platform/allocator.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "htmltools/colourlayer.h"
@@ -112,6 +113,8 @@ void report(const char *what, double value, const char *unit, const char *target
 
 int main(int argc, char **argv)
 {
+    if (!qEnvironmentVariableIsSet("VORNIC_BENCH_FRESH_MEMORY"))
+        tuneAllocatorForLargeTexts();  // as the editor itself does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

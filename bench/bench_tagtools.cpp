@@ -2,6 +2,7 @@
 // partner at the end of about 10 MB, and ALL}UPPER on about 10 MB, both run as
 // commands on a live offscreen pane. The page is the Python 3.11 documentation
 // (Debian package python3.11-doc) concatenated and wrapped in one outer element.
+#include "platform/allocator.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "htmltools/tagmatch.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <functional>
 #include <vector>
 
@@ -91,13 +91,10 @@ void report(const char *what, const Timing &t, const char *target = "")
 
 int main(int argc, char **argv)
 {
-    // With VORNIC_BENCH_KEEP_MEMORY set, freed large buffers stay in the heap
-    // instead of going back to the system: shows what fresh pages cost here.
-    const bool keepMemory = qEnvironmentVariableIsSet("VORNIC_BENCH_KEEP_MEMORY");
-    if (keepMemory) {
-        mallopt(M_MMAP_THRESHOLD, 512 << 20);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    }
+    // As the editor itself does (main.cpp); VORNIC_BENCH_FRESH_MEMORY shows the cost without it.
+    const bool keepMemory = !qEnvironmentVariableIsSet("VORNIC_BENCH_FRESH_MEMORY");
+    if (keepMemory)
+        tuneAllocatorForLargeTexts();
     QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VORNIC_HOME", (home.path() + QLatin1Char('/')).toUtf8());

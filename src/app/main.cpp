@@ -1,3 +1,4 @@
+#include "platform/allocator.h"
 #include "shell/application.h"
 #include "shell/batchmode.h"
 #include "shell/startup.h"
@@ -29,6 +30,7 @@ QString fileArgument(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
+    tuneAllocatorForLargeTexts();
     const bool batch = argc > 1 && std::strcmp(argv[1], "--batch") == 0;
     if (batch) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

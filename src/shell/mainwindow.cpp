@@ -122,7 +122,7 @@ void MainWindow::buildFileMenu()
     m_fileMenu->addSeparator();
     for (int i = 0; i < DocumentFiles::RecentLimit; ++i) {
         QAction *a = m_fileMenu->addAction(QString());
-        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
+        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, a] { m_app.files().openRecent(a->data().toString(), true); },
                 Qt::QueuedConnection);
@@ -347,12 +347,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 openDroppedFiles(files);
                 return true;
             }
-        }
-        break;
-    case QEvent::MouseMove:
-        if (watched == m_mdi->viewport()) {
-            emit freeAreaHovered();
-            m_app.runCommand(QStringLiteral("MESSAGE}"));
         }
         break;
     case QEvent::Close:

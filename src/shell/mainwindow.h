@@ -69,8 +69,6 @@ signals:
     void toolbarLevelChanged(int level, int heightTwips);
     /// The side bar was switched on or off and should show its current list.
     void sideBarRefreshRequested();
-    /// The pointer moved over the main window's free area (ends toolbar hover effects).
-    void freeAreaHovered();
     /// The toolbar's hover information may (or may not) be shown: off while
     /// starting and while the main window is inactive.
     void hoverInformationAllowed(bool allowed);

@@ -11,7 +11,11 @@ void installShellPanels(Application &app)
     MainWindow *main = app.mainWindow();
     if (!main)
         return;
-    main->setPanelContent(MainWindow::Panel::Toolbar, new Toolbar(app));
+    auto *toolbar = new Toolbar(app);
+    main->setPanelContent(MainWindow::Panel::Toolbar, toolbar);
+    QObject::connect(main, &MainWindow::toolbarLevelChanged, toolbar, [toolbar](int level) { toolbar->setLevel(level); });
+    QObject::connect(main, &MainWindow::hoverInformationAllowed, toolbar, &Toolbar::setHoverInfoEnabled);
+    QObject::connect(main, &MainWindow::sideBarRefreshRequested, main, [&app] { refreshSideBar(app); });
     main->setPanelContent(MainWindow::Panel::DocumentBar, new DocumentBar(app));
     main->setPanelContent(MainWindow::Panel::SideBar, new SideBar(app));
     new StatusPanels(app, main);
