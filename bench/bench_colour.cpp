@@ -113,8 +113,7 @@ void report(const char *what, double value, const char *unit, const char *target
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("VORNIC_BENCH_FRESH_MEMORY"))
-        tuneAllocatorForLargeTexts();  // as the editor itself does
+    restartWithAllocatorTuning(argv);  // as the editor itself does (VORNIC_NO_ALLOCATOR_TUNING=1: without)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

@@ -91,10 +91,9 @@ void report(const char *what, const Timing &t, const char *target = "")
 
 int main(int argc, char **argv)
 {
-    // As the editor itself does (main.cpp); VORNIC_BENCH_FRESH_MEMORY shows the cost without it.
-    const bool keepMemory = !qEnvironmentVariableIsSet("VORNIC_BENCH_FRESH_MEMORY");
-    if (keepMemory)
-        tuneAllocatorForLargeTexts();
+    // As the editor itself does (main.cpp); VORNIC_NO_ALLOCATOR_TUNING=1 shows the cost without it.
+    const bool keepMemory = !qEnvironmentVariableIsSet("VORNIC_NO_ALLOCATOR_TUNING");
+    restartWithAllocatorTuning(argv);
     QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VORNIC_HOME", (home.path() + QLatin1Char('/')).toUtf8());
