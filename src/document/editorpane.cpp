@@ -39,6 +39,8 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(false);
     QFont f(QStringLiteral("Monospace"));
     f.setStyleHint(QFont::TypeWriter);
+    // Source text needs no typographic shaping; scripts that require it still get it.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     setFont(f);
 }
 
