@@ -43,6 +43,20 @@ QStringList droppedFiles(const QMimeData *mime)
     }
     return files;
 }
+
+/// Opening a dropped file only reads it: the drop is a copy (or a link), never the
+/// move a source may propose, so a file manager never deletes the file afterwards.
+void acceptAsCopy(QDropEvent *event)
+{
+    for (Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions() & action) {
+            event->setDropAction(action);
+            event->accept();
+            return;
+        }
+    }
+    event->ignore();
+}
 }  // namespace
 
 MainWindow::MainWindow(Application &app) : m_app(app)
@@ -313,7 +327,7 @@ void MainWindow::openDroppedFiles(const QStringList &paths)
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+        acceptAsCopy(event);
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
@@ -321,7 +335,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     const QStringList files = droppedFiles(event->mimeData());
     if (files.isEmpty())
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     openDroppedFiles(files);
 }
 
@@ -333,7 +347,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (watched != m_toolbox) {
             auto *drag = static_cast<QDragMoveEvent *>(event);
             if (!droppedFiles(drag->mimeData()).isEmpty()) {
-                drag->acceptProposedAction();
+                acceptAsCopy(drag);
                 return true;
             }
         }
@@ -343,7 +357,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             auto *drop = static_cast<QDropEvent *>(event);
             const QStringList files = droppedFiles(drop->mimeData());
             if (!files.isEmpty()) {
-                drop->acceptProposedAction();
+                acceptAsCopy(drop);
                 openDroppedFiles(files);
                 return true;
             }

@@ -372,18 +372,30 @@ void TestWindowCommands::droppedFilesOpen()
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(page)});
-    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // A file manager offers copy and move and proposes a move (Shift): the editor only
+    // reads the file, so it takes a copy and the source never deletes the file.
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(50, 50), offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(app->mainWindow(), &enter);
     QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(50, 50), offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(drop.proposedAction(), Qt::MoveAction);
     QCoreApplication::sendEvent(app->mainWindow(), &drop);
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QVERIFY(QFile::exists(page));
     QCOMPARE(app->openDocumentCount(), 1);
     QCOMPARE(app->activeDocument()->caption(), QDir::toNativeSeparators(page));
     QVERIFY(app->mainWindow()->isToolbarVisible());
 
     // On a pane the file opens too, instead of its path being typed into the text.
-    QDropEvent onPane(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(app->activeDocument()->currentPane()->viewport(), &onPane);
+    QWidget *viewport = app->activeDocument()->currentPane()->viewport();
+    QDragEnterEvent enterPane(QPoint(5, 5), offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewport, &enterPane);
+    QCOMPARE(enterPane.dropAction(), Qt::CopyAction);
+    QDropEvent onPane(QPointF(5, 5), offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewport, &onPane);
+    QCOMPARE(onPane.dropAction(), Qt::CopyAction);
     QCOMPARE(app->activeDocument()->currentPane()->text(), QStringLiteral("<p>dropped</p>"));
 
     // A web address is no file: nothing opens.
