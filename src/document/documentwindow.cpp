@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +27,25 @@ constexpr const char *SavePromptEnd = "] has changed.";
 constexpr const char *SavePromptQuestion = "Do you want to save the changes?";
 constexpr int VgaWidthTwips = 9720;
 constexpr int VgaHeightTwips = 7890;
+constexpr const char *UntitledSaveName = "untitled";
+
+/// The name the save prompt proposes for an untitled document: "untitled." and the
+/// first extension of the default-extension setting ("*.htm;*.html" gives
+/// "untitled.htm"). A pattern is never proposed as a name: the dialog would
+/// write a file called "untitled.*.htm;*.html".
+QString proposedSaveName(const QString &defaultExtension)
+{
+    QString extension = defaultExtension.section(u';', 0, 0).trimmed();
+    if (extension.startsWith(QLatin1String("*.")))
+        extension = extension.mid(2);
+    else if (extension.startsWith(u'.'))
+        extension = extension.mid(1);
+    const QString name = QString::fromLatin1(UntitledSaveName);
+    static const QRegularExpression plain(QStringLiteral("^[^*?\\[\\]/\\\\;]+$"));
+    if (!plain.match(extension).hasMatch())
+        return name;
+    return name + u'.' + extension;
+}
 }  // namespace
 
 DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
@@ -307,15 +327,16 @@ bool DocumentWindow::queryClose()
         m_app.mainWindow()->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(parentWidget()));
     const QString text = QString::fromLatin1(SavePromptStart) + m_caption + QString::fromLatin1(SavePromptEnd)
                          + "\n\r" + QString::fromLatin1(SavePromptQuestion);
+    // The main window's own caption: while a document is maximised its title bar
+    // also names that document ("Vornic HTML 97 - [page.htm]"), the prompt does not.
     const auto answer = m_app.messages().show(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Warning, m_app.mainWindow()->windowTitle());
+                                              QMessageBox::Warning, QString::fromLatin1(Application::Title));
     if (answer == QMessageBox::No)
         return true;
     if (answer == QMessageBox::Yes) {
         QString name = m_caption;
         if (isUntitled()) {
-            name = m_app.files().chooseSaveName(QStringLiteral("untitled.")
-                                                + m_app.state().settings.defaultExtension);
+            name = m_app.files().chooseSaveName(proposedSaveName(m_app.state().settings.defaultExtension));
             if (name.isEmpty())
                 return false;
         }

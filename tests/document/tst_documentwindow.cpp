@@ -22,6 +22,7 @@ private slots:
     void busyWritesDoNotMarkModified();
     void savePrompt_data();
     void savePrompt();
+    void untitledYesThenCancelKeepsWindow_data();
     void untitledYesThenCancelKeepsWindow();
     void closingLastDocumentTurnsPanelsOff();
     void vgaButtonSize();
@@ -131,7 +132,8 @@ void TestDocumentWindow::savePrompt()
     app->runCommand(QStringLiteral("CLOSECURRENTPAD"));
     QCOMPARE(app->messages().shownTexts(),
              QStringList{"The text in [" + path + "] has changed.\n\rDo you want to save the changes?"});
-    QVERIFY(app->messages().shown().first().title.startsWith(QStringLiteral("Vornic HTML 97")));
+    // The main window's caption, not its title bar naming the maximised document.
+    QCOMPARE(app->messages().shown().first().title, QStringLiteral("Vornic HTML 97"));
     QCOMPARE(app->openDocumentCount(), closed ? 0 : 1);
     QCOMPARE(app->state().closeAllStop, stopFlag);
     QCOMPARE(testsupport::readAll(path), written ? QByteArray("new") : QByteArray("old"));
@@ -139,21 +141,33 @@ void TestDocumentWindow::savePrompt()
         QCOMPARE(doc->currentPane()->text(), QStringLiteral("new"));
 }
 
+void TestDocumentWindow::untitledYesThenCancelKeepsWindow_data()
+{
+    QTest::addColumn<QString>("defaultExtension");
+    QTest::addColumn<QString>("proposed");
+    // The first extension of the setting, never the pattern itself as a file name.
+    QTest::newRow("default list") << QStringLiteral("*.htm;*.html") << QStringLiteral("untitled.htm");
+    QTest::newRow("single") << QStringLiteral("*.txt") << QStringLiteral("untitled.txt");
+    QTest::newRow("all files") << QStringLiteral("*.*") << QStringLiteral("untitled");
+}
+
 void TestDocumentWindow::untitledYesThenCancelKeepsWindow()
 {
+    QFETCH(QString, defaultExtension);
+    QFETCH(QString, proposed);
     auto app = testsupport::makeApp();
-    app->state().settings.defaultExtension = QStringLiteral("*.htm;*.html");
+    app->state().settings.defaultExtension = defaultExtension;
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("keep"));
     doc->markModified();
-    QString proposed;
+    QString shown;
     app->dialogs().setScript([&](QDialog &d) {
         const QStringList sel = static_cast<QFileDialog &>(d).selectedFiles();
-        proposed = sel.isEmpty() ? QString() : QFileInfo(sel.first()).fileName();
+        shown = sel.isEmpty() ? QString() : QFileInfo(sel.first()).fileName();
         return int(QDialog::Rejected);
     });
     app->messages().queueAnswer(QMessageBox::Yes);
     QVERIFY(!app->closeDocument(doc));
-    QCOMPARE(proposed, QStringLiteral("untitled.*.htm;*.html"));
+    QCOMPARE(shown, proposed);
     QCOMPARE(app->openDocumentCount(), 1);
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("keep"));
 }
