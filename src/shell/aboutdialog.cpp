@@ -65,7 +65,8 @@ AboutDialog::AboutDialog(Kind kind, QWidget *parent) : QDialog(parent)
     label->setObjectName(QStringLiteral("lblText"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(false);
+    // The home page and the support address are shown as links, so they open as links.
+    label->setOpenExternalLinks(true);
     label->setMinimumWidth(320);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
