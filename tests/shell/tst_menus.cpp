@@ -46,6 +46,7 @@ private slots:
     void windowListActivates();
     void toolbarCheckFollowsToolbar();
     void redoStepsForward();
+    void repeatLastTagKeepsSelectionBeforeAnyTag();
     void exitFromOpenMenu();
     void shortcutsReachDispatcher_data();
     void shortcutsReachDispatcher();
@@ -307,6 +308,26 @@ void TestMenus::redoStepsForward()
     redo->trigger();
     QCoreApplication::sendPostedEvents();
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));
+}
+
+void TestMenus::repeatLastTagKeepsSelectionBeforeAnyTag()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("word"));
+    doc->currentPane()->setFocus();
+    app->runCommand(QStringLiteral("SELECTALL"));
+    QAction *repeat = findItem(doc->menus(), QStringLiteral("&Edit|&Repeat Last Tag"));
+    repeat->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("word"));
+    QVERIFY(!doc->isModified());
+
+    // Once a tag has been used, the item wraps the selection in it again.
+    app->runCommand(QStringLiteral("HTML}<B>}</B>"));
+    app->runCommand(QStringLiteral("SELECTALL"));
+    repeat->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("<b><b>word</b></b>"));
 }
 
 void TestMenus::exitFromOpenMenu()
