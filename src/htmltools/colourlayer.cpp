@@ -72,6 +72,12 @@ void ColourLayer::resync()
     applyVisible();
 }
 
+void ColourLayer::forget()
+{
+    if (m_active && m_pane)
+        resync();
+}
+
 quint16 ColourLayer::lookId(const ColourLook &look)
 {
     for (size_t i = 0; i < m_looks.size(); ++i) {

@@ -68,6 +68,9 @@ public:
     /// Gives the blocks on screen (and the caret's) their formats now.
     void applyVisible();
 
+    /// Forgets every look: the text shows plain, as after setting it anew.
+    void forget();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

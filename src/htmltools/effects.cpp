@@ -26,7 +26,9 @@ QString bigFirst(QStringView selection)
 {
     if (selection.isEmpty())
         return QString();
-    const qsizetype first = selection[0].isHighSurrogate() && selection.size() > 1 && selection[1].isLowSurrogate() ? 2 : 1;
+    // A line break is one character here: splitting its CR from its LF would
+    // give the pane two line breaks.
+    const qsizetype first = unitLength(selection, 0);
     QString out = QLatin1String("<FONT SIZE=+2>");
     out += selection.left(first);
     out += FontClose;
@@ -43,9 +45,7 @@ QString bigAll(QStringView selection)
         if (wordStart) {
             if (c == u' ')
                 continue;
-            qsizetype len = 1;
-            if (c.isHighSurrogate() && i + 1 < selection.size() && selection[i + 1].isLowSurrogate())
-                len = 2;
+            const qsizetype len = unitLength(selection, i);
             out += QLatin1String("<FONT SIZE=+3>");
             out += selection.mid(i, len);
             out += FontClose;

@@ -1,6 +1,7 @@
 #include "htmltools/paneedits.h"
 
 #include "document/editorpane.h"
+#include "htmltools/colourlayer.h"
 
 #include <QTextCursor>
 #include <vector>
@@ -53,6 +54,12 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
             cursor.insertText(piece);
     }
     cursor.endEditBlock();
+    // The document reports the pieces of one edit block as a single change,
+    // which would give everything between the first and the last piece the
+    // look of the character before them: the rewritten text shows plain, as
+    // a text set anew does.
+    if (ColourLayer *layer = ColourLayer::existing(&pane))
+        layer->forget();
 }
 
 }  // namespace paneedits

@@ -15,7 +15,8 @@ inline constexpr qsizetype SmallEditLimit = 2000;
 
 /// Applies \a rewrite of the pane's CR LF text as one undo step, touching
 /// only the changed part of the document. The rewrite keeps every line break
-/// where it was, so its own text maps offsets to document positions.
+/// where it was, so its own text maps offsets to document positions. Colours
+/// given by colour text are gone afterwards: the page shows plain.
 void apply(EditorPane &pane, const Rewrite &rewrite);
 
 }  // namespace paneedits

@@ -73,6 +73,8 @@ private slots:
     void shortSelectionRule();
     void smartColour();
     void escapeCancels();
+    void rewrittenPageShowsPlain_data();
+    void rewrittenPageShowsPlain();
 
 private:
     std::unique_ptr<Application> m_app;
@@ -300,4 +302,38 @@ void TestColourPane::escapeCancels()
 }
 
 QTEST_MAIN(TestColourPane)
+void TestColourPane::rewrittenPageShowsPlain_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("upper") << QStringLiteral("ALL}UPPER");
+    QTest::newRow("slashes") << QStringLiteral("ALL}SLASH");
+}
+
+void TestColourPane::rewrittenPageShowsPlain()
+{
+    // The rewrite changes pieces far apart: the text between them must not
+    // take the comment's colour, and the page shows plain afterwards, also
+    // once the rewrite is undone.
+    QFETCH(QString, command);
+    DocumentWindow *doc = testsupport::newDocumentWithText(
+        *m_app, QStringLiteral("<!-- c:\\a --><BODY>\r\n<A HREF=\"x\">Link</A>\r\n<b>bold\\</b>"));
+    EditorPane *pane = doc->currentPane();
+    m_app->runCommand(QStringLiteral("COLTEXT"));
+    QCOMPARE(colourLetters(pane, QStringLiteral("<BODY>")), QStringLiteral("TTTTTT"));
+    m_app->messages().queueAnswer(QMessageBox::Ok);
+    m_app->messages().queueAnswer(QMessageBox::No);
+    m_app->runCommand(command);
+    QVERIFY(pane->text() != QStringLiteral("<!-- c:\\a --><BODY>\r\n<A HREF=\"x\">Link</A>\r\n<b>bold\\</b>"));
+    const QString plain = QString(pane->text().size(), u'-');
+    auto shown = [&] {
+        QString out;
+        for (int i = 0; i < pane->text().size(); ++i)
+            out += shownColour(pane, i).isValid() ? u'x' : u'-';
+        return out;
+    };
+    QCOMPARE(shown(), plain);
+    pane->undo();
+    QCOMPARE(shown(), plain);
+}
+
 #include "tst_colourpane.moc"

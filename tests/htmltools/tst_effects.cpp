@@ -31,6 +31,7 @@ void TestEffects::bigFirst_data()
     QTest::newRow("one character") << "H" << "<FONT SIZE=+2>H</FONT>";
     QTest::newRow("surrogate pair stays whole") << QString::fromUtf8("\xF0\x9D\x90\x80x")
                                                  << QString::fromUtf8("<FONT SIZE=+2>\xF0\x9D\x90\x80</FONT>x");
+    QTest::newRow("line break stays whole") << "\r\nab" << "<FONT SIZE=+2>\r\n</FONT>ab";
 }
 
 void TestEffects::bigFirst()
@@ -48,6 +49,7 @@ void TestEffects::bigAll_data()
     QTest::newRow("run of spaces") << "a  b" << "<FONT SIZE=+3>a</FONT> <FONT SIZE=+3>b</FONT>";
     QTest::newRow("leading spaces dropped") << "  ab" << "<FONT SIZE=+3>a</FONT>b";
     QTest::newRow("line break is no word start") << "ab\r\ncd" << "<FONT SIZE=+3>a</FONT>b\r\ncd";
+    QTest::newRow("leading line break stays whole") << "\r\nab c" << "<FONT SIZE=+3>\r\n</FONT>ab <FONT SIZE=+3>c</FONT>";
 }
 
 void TestEffects::bigAll()
