@@ -2,6 +2,7 @@
 
 #include "document/editorpane.h"
 #include "palettes/colourswatch.h"
+#include "palettes/outsideclick.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 
@@ -19,6 +20,7 @@ ColourPalette::ColourPalette(Application &app, colourchoice::RecentColours &rece
 {
     setObjectName(QStringLiteral("ColourPalette"));
     setAttribute(Qt::WA_DeleteOnClose);
+    outsideclick::prepare(this);
     setMouseTracking(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -137,7 +139,7 @@ void ColourPalette::mouseMoveEvent(QMouseEvent *event)
 void ColourPalette::mousePressEvent(QMouseEvent *event)
 {
     if (!rect().contains(event->position().toPoint()))
-        close();  // a click anywhere else
+        outsideclick::closeAndPassOn(this, *event);  // a click anywhere else
 }
 
 bool ColourPalette::eventFilter(QObject *watched, QEvent *event)

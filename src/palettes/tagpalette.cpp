@@ -2,6 +2,7 @@
 
 #include "document/editorpane.h"
 #include "palettes/colourchoice.h"
+#include "palettes/outsideclick.h"
 #include "palettes/palettetables.h"
 #include "platform/paths.h"
 #include "shell/application.h"
@@ -19,6 +20,7 @@ TagPalette::TagPalette(Application &app, int number, QWidget *parent)
 {
     setObjectName(QStringLiteral("PullDown%1").arg(number));
     setAttribute(Qt::WA_DeleteOnClose);
+    outsideclick::prepare(this);
     setMouseTracking(true);
     layoutEntries();
     resize(m_size);
@@ -126,7 +128,7 @@ void TagPalette::mouseMoveEvent(QMouseEvent *event)
 void TagPalette::mousePressEvent(QMouseEvent *event)
 {
     if (!rect().contains(event->position().toPoint())) {
-        close();  // a click anywhere else
+        outsideclick::closeAndPassOn(this, *event);  // a click anywhere else
         return;
     }
     const int index = entryAt(event->position().toPoint());

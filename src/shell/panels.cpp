@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "shell/dialogsteps.h"
 #include "shell/documentbar.h"
 #include "shell/mainwindow.h"
 #include "shell/modules.h"
@@ -13,6 +14,8 @@ void installShellPanels(Application &app)
         return;
     auto *toolbar = new Toolbar(app);
     main->setPanelContent(MainWindow::Panel::Toolbar, toolbar);
+    // The Macro button opens the same macro dialog as the Tools menu.
+    toolbar->setMacroDialogOpener([&app] { dialogsteps::showMacroDialog(app); });
     QObject::connect(main, &MainWindow::toolbarLevelChanged, toolbar, [toolbar](int level) { toolbar->setLevel(level); });
     QObject::connect(main, &MainWindow::hoverInformationAllowed, toolbar, &Toolbar::setHoverInfoEnabled);
     QObject::connect(main, &MainWindow::sideBarRefreshRequested, main, [&app] { refreshSideBar(app); });

@@ -39,12 +39,18 @@ StatusPanels::StatusPanels(Application &app, QObject *parent) : QObject(parent),
 void StatusPanels::showStates()
 {
     // A panel whose key is off shows its text greyed, as the classic status bar did.
-    const QColor off = m_insert->palette().color(QPalette::Disabled, QPalette::WindowText);
-    const QColor on = m_insert->palette().color(QPalette::Active, QPalette::WindowText);
+    // The colours come from the status bar, whose palette the panels never change.
+    const QPalette &bar = m_app.mainWindow()->statusBar()->palette();
+    const QColor off = bar.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor on = bar.color(QPalette::Active, QPalette::WindowText);
     m_insert->setText(QString::fromLatin1(InsertText));
     m_caps->setText(QString::fromLatin1(CapsText));
-    m_insert->setStyleSheet(QStringLiteral("color: %1").arg((m_insertOn ? on : off).name()));
-    m_caps->setStyleSheet(QStringLiteral("color: %1").arg((m_capsOn ? on : off).name()));
+    for (auto [label, keyOn] : {std::pair{m_insert, m_insertOn}, std::pair{m_caps, m_capsOn}}) {
+        QPalette pal = label->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::WindowText, keyOn ? on : off);
+        label->setPalette(pal);
+    }
 }
 
 void StatusPanels::showTime()

@@ -20,6 +20,7 @@ private slots:
     void closingTheLastLeavesOneEmptyTab();
     void captionFollowsSaveAs();
     void timePanelRunsTimeDate();
+    void keyPanelsGreyWhenTheirKeyIsOff();
 };
 
 void TestDocumentBar::tabCaption_data()
@@ -122,6 +123,33 @@ void TestDocumentBar::timePanelRunsTimeDate()
     QVERIFY(app->mainWindow()->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanelCaps")));
     QTest::mouseClick(time, Qt::LeftButton);
     QCOMPARE(app->state().commandHistory.last(), QStringLiteral("TIMEDATE"));
+}
+
+void TestDocumentBar::keyPanelsGreyWhenTheirKeyIsOff()
+{
+    auto app = testsupport::makeApp();
+    QMainWindow *main = app->mainWindow();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QStatusBar *bar = main->statusBar();
+    auto *insert = bar->findChild<QLabel *>(QStringLiteral("StatusPanelInsert"));
+    auto *caps = bar->findChild<QLabel *>(QStringLiteral("StatusPanelCaps"));
+    QVERIFY(insert && caps);
+    const QColor on = bar->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor off = bar->palette().color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY(on != off);
+    auto shown = [](QLabel *label) { return label->palette().color(QPalette::Active, QPalette::WindowText); };
+    QCOMPARE(shown(insert), on);
+    QCOMPARE(shown(caps), off);
+    // Each key press flips its panel, back and forth, not just the first time.
+    for (const QColor &expected : {off, on, off}) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_Insert);
+        QCOMPARE(shown(insert), expected);
+    }
+    for (const QColor &expected : {on, off}) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_CapsLock);
+        QCOMPARE(shown(caps), expected);
+    }
 }
 
 QTEST_MAIN(TestDocumentBar)

@@ -41,6 +41,7 @@ private slots:
     void popupStaysOnScreen_data();
     void popupStaysOnScreen();
     void iconsAreCrispAndComplete();
+    void clickElsewhereClosesThePaletteAndActsThere();
 
 private:
     QStringList commandsSince(int historySize) const;
@@ -440,6 +441,39 @@ void TestToolbar::iconsAreCrispAndComplete()
     }
     for (int i = 0; i < toolbaricons::CustomIconCount; ++i)
         QVERIFY(!toolbaricons::customIcon(i).pixmap(32, 32).isNull());
+}
+
+void TestToolbar::clickElsewhereClosesThePaletteAndActsThere()
+{
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("one two"));
+    ToolbarButton *headings = m_toolbar->button(192);
+    ToolbarButton *blocks = m_toolbar->button(188);
+    QTest::mouseClick(headings, Qt::LeftButton, {}, headings->rect().center());
+    QPointer<TagPalette> first = qobject_cast<TagPalette *>(m_toolbar->openPalette());
+    QVERIFY(first && first->isVisible());
+
+    // A press on another palette button reaches the open pop-up first: it closes,
+    // and the same press opens the other palette.
+    const QPoint onBlocks = first->mapFromGlobal(blocks->mapToGlobal(blocks->rect().center()));
+    QVERIFY(!first->rect().contains(onBlocks));
+    QTest::mouseClick(first, Qt::LeftButton, {}, onBlocks);
+    QTRY_VERIFY(first.isNull() || !first->isVisible());
+    auto openTags = [this] { return qobject_cast<TagPalette *>(m_toolbar->openPalette()); };
+    QTRY_VERIFY(openTags() && openTags()->number() == 5);
+    TagPalette *second = openTags();
+    QTRY_VERIFY(second->isVisible());
+
+    // A colour palette closed by a press in the pane inserts nothing there.
+    second->close();
+    QTest::mouseClick(m_toolbar->button(112), Qt::LeftButton, {}, m_toolbar->button(112)->rect().center());
+    QPointer<QWidget> colours = m_toolbar->openPalette();
+    QVERIFY(qobject_cast<ColourPalette *>(colours));
+    EditorPane *pane = doc->currentPane();
+    const QPoint inPane = colours->mapFromGlobal(pane->viewport()->mapToGlobal(QPoint(300, 5)));
+    QTest::mouseClick(colours, Qt::LeftButton, {}, inPane);
+    QTRY_VERIFY(colours.isNull() || !colours->isVisible());
+    QCOMPARE(pane->text(), QStringLiteral("one two"));
+    QTRY_COMPARE(pane->textCursor().position(), 7);  // the press placed the caret
 }
 
 QTEST_MAIN(TestToolbar)
