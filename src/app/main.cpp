@@ -39,7 +39,6 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vornic"));
     QApplication::setApplicationName(QStringLiteral("vornic-html97"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(Application::Title));
     QApplication::setApplicationVersion(QStringLiteral(VORNIC_VERSION));
     if (batch)
         return batchmode::run(qapp.arguments().mid(2));

@@ -53,6 +53,13 @@ void htmlCommand(AppState &state, EditorPane *pane, const QString &f2, const QSt
     wrapOrInsert(state, pane, open, close);
 }
 
+QString repeatLastTagCommand(const AppState &state)
+{
+    if (state.lastOpenTag.isEmpty() && state.lastCloseTag.isEmpty())
+        return {};
+    return QStringLiteral("HTML}") + state.lastOpenTag + u'}' + state.lastCloseTag;
+}
+
 void insertPreparedPair(AppState &state, EditorPane *pane, bool keepSelected)
 {
     if (!pane) {

@@ -19,6 +19,11 @@ void wrapOrInsert(AppState &state, EditorPane *pane, QString &open, QString &clo
 /// The HTML/SURROUND command: the paragraph special case, then WrapOrInsert.
 void htmlCommand(AppState &state, EditorPane *pane, const QString &f2, const QString &f3);
 
+/// The command of "&Repeat Last Tag": "HTML}" + LastOpenTag + "}" + LastCloseTag,
+/// or an empty text while no tag has been used (the empty pair would delete
+/// the selection).
+QString repeatLastTagCommand(const AppState &state);
+
 /// Inserts wizardResult + wizardSelection + wizardClosingPart and selects the
 /// inner text again when \a keepSelected; clears the slots.
 void insertPreparedPair(AppState &state, EditorPane *pane, bool keepSelected);

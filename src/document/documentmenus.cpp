@@ -1,3 +1,4 @@
+#include "command/insertion.h"
 #include "document/documentmenus.h"
 
 #include "document/documentfiles.h"
@@ -133,11 +134,8 @@ Menus build(DocumentWindow &window, Application &app)
     handlerItem(search, QObject::tr("&Replace"), [&app] { dialogsteps::showReplaceDialog(app); }, key("Ctrl+D"));
     edit->addSeparator();
     handlerItem(edit, QObject::tr("&Repeat Last Tag"), [&app] {
-        // Before any tag has been used there is nothing to repeat: "HTML}}" would
-        // replace the selection by the empty open text and so delete it.
-        if (app.state().lastOpenTag.isEmpty() && app.state().lastCloseTag.isEmpty())
-            return;
-        app.runCommand(QStringLiteral("HTML}") + app.state().lastOpenTag + u'}' + app.state().lastCloseTag);
+        if (const QString command = insertion::repeatLastTagCommand(app.state()); !command.isEmpty())
+            app.runCommand(command);
     }, key("F8"));
     commandItem(app, edit, QObject::tr("&Match Tag"), run("MATCH}TAG"), key("F9"));
     commandItem(app, edit, QObject::tr("&Uppercase Selected Text"), run("UCASETEXT"));

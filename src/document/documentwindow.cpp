@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -228,8 +229,11 @@ void DocumentWindow::onPaneDoubleClicked()
 {
     m_app.state().wizardResult = QStringLiteral("NO");
     m_app.runCommand(QStringLiteral("EDITTAG"));
+    // The pane gets the keyboard back once the double-click is over, with the
+    // tag editor's selection undisturbed.
     if (m_app.state().wizardResult == QLatin1String("GO"))
-        m_app.mainWindow()->setFocus();  // keep the new selection undisturbed
+        if (EditorPane *pane = currentPane())
+            QTimer::singleShot(0, pane, [pane] { pane->setFocus(); });
 }
 
 void DocumentWindow::buildContextMenu()

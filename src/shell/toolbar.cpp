@@ -1,3 +1,4 @@
+#include "command/insertion.h"
 #include "shell/toolbar.h"
 
 #include "document/documentwindow.h"
@@ -307,7 +308,8 @@ void Toolbar::perform(int index)
         refreshSaveAllIndicator();
         break;
     case ToolbarAction::RepeatLastHtml:
-        m_app.runCommand(QStringLiteral("HTML}") + state.lastOpenTag + QLatin1Char('}') + state.lastCloseTag);
+        if (const QString command = insertion::repeatLastTagCommand(state); !command.isEmpty())
+            m_app.runCommand(command);
         break;
     case ToolbarAction::MacroDialog:
         if (m_macroDialog)

@@ -15,6 +15,7 @@ private slots:
     void htmlCommand_data();
     void htmlCommand();
     void repeatLastTagWithoutDocument();
+    void repeatBeforeAnyTagDoesNothing();
     void preparedPairAndBlock();
     void dropOnPane();
 };
@@ -103,6 +104,14 @@ void TestInsertion::repeatLastTagWithoutDocument()
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("a<i></i>b"));
     QCOMPARE(doc->currentPane()->selStart(), 4);
     QCOMPARE(doc->currentPane()->selLength(), 0);
+}
+
+void TestInsertion::repeatBeforeAnyTagDoesNothing()
+{
+    AppState state;
+    QCOMPARE(insertion::repeatLastTagCommand(state), QString());
+    state.lastOpenTag = QStringLiteral("<br>");
+    QCOMPARE(insertion::repeatLastTagCommand(state), QStringLiteral("HTML}<br>}"));
 }
 
 void TestInsertion::preparedPairAndBlock()
