@@ -103,7 +103,9 @@ MainWindow::MainWindow(Application &app) : m_app(app)
         auto *dock = new QDockWidget(this);
         dock->setObjectName(QString::fromLatin1(panels[i].name));
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-        dock->setTitleBarWidget(new QWidget(dock));
+        auto *noTitle = new QWidget(dock);
+        noTitle->setFixedSize(0, 0);  // a sized empty bar: no title, and no negative minimum size
+        dock->setTitleBarWidget(noTitle);
         dock->setWidget(new QWidget(dock));
         addDockWidget(panels[i].area, dock, i == 1 ? Qt::Horizontal : Qt::Vertical);
         dock->setVisible(panels[i].visible);
