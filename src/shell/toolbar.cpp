@@ -157,21 +157,21 @@ void Toolbar::buildRows()
                 applyToolbarLevel(m_app, grip);
         });
     }
-    for (const ToolbarButtonSpec &spec : toolbarlayout::buttons()) {
-        QHBoxLayout *layout = layouts[spec.row - 1];
-        const QIcon icon = spec.action == ToolbarAction::CustomButton
+    for (const ToolbarButtonSpec &entry : toolbarlayout::buttons()) {
+        QHBoxLayout *layout = layouts[entry.row - 1];
+        const QIcon icon = entry.action == ToolbarAction::CustomButton
                                ? QIcon()
-                               : toolbaricons::buttonIcon(spec.icon, spec.themeIcon);
-        auto *b = new ToolbarButton(spec.index, icon, isPaletteButton(spec.action), m_rows[spec.row - 1]);
-        b->setAccessibleName(hoverMessage(spec.index));
+                               : toolbaricons::buttonIcon(entry.icon, entry.themeIcon);
+        auto *b = new ToolbarButton(entry.index, icon, isPaletteButton(entry.action), m_rows[entry.row - 1]);
+        b->setAccessibleName(hoverMessage(entry.index));
         layout->addWidget(b, 0, Qt::AlignVCenter);
-        if (groupEnds().contains(spec.index)) {
-            QFrame *line = groupSeparator(m_rows[spec.row - 1]);
+        if (groupEnds().contains(entry.index)) {
+            QFrame *line = groupSeparator(m_rows[entry.row - 1]);
             line->setMouseTracking(true);
             line->installEventFilter(this);
             layout->addWidget(line);
         }
-        m_buttons.insert(spec.index, b);
+        m_buttons.insert(entry.index, b);
         connect(b, &ToolbarButton::hovered, this, &Toolbar::hover);
         connect(b, &ToolbarButton::pressed, this, &Toolbar::press);
     }
@@ -197,12 +197,12 @@ void Toolbar::setLevel(int level)
 
 QString Toolbar::hoverMessage(int index) const
 {
-    const ToolbarButtonSpec *spec = toolbarlayout::button(index);
-    if (!spec)
+    const ToolbarButtonSpec *entry = toolbarlayout::button(index);
+    if (!entry)
         return {};
-    if (spec->action == ToolbarAction::CustomButton)
-        return m_app.state().settings.customButtons[spec->number - 1].description;
-    return spec->message;
+    if (entry->action == ToolbarAction::CustomButton)
+        return m_app.state().settings.customButtons[entry->number - 1].description;
+    return entry->message;
 }
 
 QRect Toolbar::buttonOnScreen(int index) const
@@ -294,17 +294,17 @@ void Toolbar::press(int index, Qt::MouseButton mouseButton)
 
 void Toolbar::perform(int index)
 {
-    const ToolbarButtonSpec *spec = toolbarlayout::button(index);
-    if (!spec)
+    const ToolbarButtonSpec *entry = toolbarlayout::button(index);
+    if (!entry)
         return;
     AppState &state = m_app.state();
-    switch (spec->action) {
+    switch (entry->action) {
     case ToolbarAction::Command:
     case ToolbarAction::CustomButton:
-        m_app.runCommand(spec->command);
+        m_app.runCommand(entry->command);
         break;
     case ToolbarAction::NewDocument:
-        m_app.runCommand(spec->command);
+        m_app.runCommand(entry->command);
         refreshSaveAllIndicator();
         break;
     case ToolbarAction::RepeatLastHtml:
@@ -337,7 +337,7 @@ void Toolbar::perform(int index)
         }
         break;
     case ToolbarAction::TagPalette:
-        openTagPalette(spec->number, index);
+        openTagPalette(entry->number, index);
         break;
     }
 }

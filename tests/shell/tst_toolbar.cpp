@@ -426,9 +426,9 @@ void TestToolbar::iconsAreCrispAndComplete()
 {
     // Every picture exists and renders sharply at double resolution.
     QStringList names;
-    for (const ToolbarButtonSpec &spec : toolbarlayout::buttons())
-        if (!spec.icon.isEmpty())
-            names << spec.icon;
+    for (const ToolbarButtonSpec &entry : toolbarlayout::buttons())
+        if (!entry.icon.isEmpty())
+            names << entry.icon;
     for (const QString &name : names) {
         const QIcon icon = toolbaricons::buttonIcon(name);
         const QImage image = icon.pixmap(QSize(32, 32)).toImage();
