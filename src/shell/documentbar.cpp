@@ -104,9 +104,3 @@ void DocumentBar::hookCaptions()
         connect(doc, &DocumentWindow::captionChanged, this, &DocumentBar::refresh);
     }
 }
-
-void refreshDocumentBar(Application &app)
-{
-    if (DocumentBar *bar = DocumentBar::of(app))
-        bar->refresh();
-}

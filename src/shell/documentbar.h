@@ -33,6 +33,3 @@ private:
     Application &m_app;
     bool m_refreshing = false;
 };
-
-/// RefreshDocumentBar for the application's document bar.
-void refreshDocumentBar(Application &app);

@@ -468,15 +468,10 @@ bool Toolbar::eventFilter(QObject *watched, QEvent *event)
 
 void applyToolbarLevel(Application &app, int level)
 {
-    app.state().toolbarLevel = level;
-    if (Toolbar *toolbar = Toolbar::of(app))
-        toolbar->setLevel(level);
-}
-
-void refreshSaveAllIndicator(Application &app)
-{
-    if (Toolbar *toolbar = Toolbar::of(app))
-        toolbar->refreshSaveAllIndicator();
+    // One road for grips and the TOOLBARS command: the main window records the
+    // level and tells the toolbar.
+    if (app.mainWindow())
+        app.mainWindow()->setToolbarLevel(level);
 }
 
 void refreshCustomButtonIcons(Application &app)

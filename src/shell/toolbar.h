@@ -118,12 +118,8 @@ private:
     std::function<void(const QPoint &)> m_customTagsPalette;
 };
 
-/// TOOLBARS}1/2/3: sets the toolbar level (rows) of the application's toolbar
-/// and records it in the application state.
+/// Sets the toolbar level (rows), as TOOLBARS}1/2/3 does.
 void applyToolbarLevel(Application &app, int level);
-
-/// RefreshSaveAllIndicator for the application's toolbar.
-void refreshSaveAllIndicator(Application &app);
 
 /// RefreshCustomButtonIcons for the application's toolbar.
 void refreshCustomButtonIcons(Application &app);
