@@ -134,10 +134,8 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &path)
     doc->currentPane()->document()->clearUndoRedoStacks();
     state.colouringBusy = wasBusy;
     doc->clearModified();
-    m_app.showDocument(doc);
+    m_app.showDocument(doc);  // refreshes the document bar
     m_app.setBusy(false);
-    emit m_app.modifiedStateChanged();
-    emit m_app.documentListChanged();
     return doc;
 }
 
