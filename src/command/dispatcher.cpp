@@ -1,5 +1,6 @@
 #include "command/dispatcher.h"
 
+#include "command/actionenv.h"
 #include "platform/messages.h"
 
 #include <exception>
@@ -103,6 +104,12 @@ const std::vector<Dispatcher::Row> &Dispatcher::chain()
         row({"COLOURCODE"}),
         row({"ASK"}, {"BASE"}),
         row({"ALL"}, {"UPPER", "LOWER", "SLASH"}),
+        // Menu items that had no command of their own: added last, so that no
+        // earlier keyword changes meaning.
+        row({"REPLACE"}, {"!!ASK!!"}),
+        row({"MACROS?"}),
+        row({"EDITCOLOUR"}),
+        row({"QUICKVIEW"}),
     };
     return rows;
 }
@@ -187,3 +194,5 @@ void Dispatcher::runCommand(const QString &command)
         && ctx.fields.f2().compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0)
         m_state.browserActivationFailed = false;
 }
+
+void ActionEnv::run(const QString &command) const { dispatcher.runCommand(command); }

@@ -17,7 +17,10 @@
 #include <QSaveFile>
 
 Application::Application(Mode mode, QObject *parent)
-    : QObject(parent), m_mode(mode), m_dispatcher(m_state, m_messages)
+    : QObject(parent),
+      m_mode(mode),
+      m_dispatcher(m_state, m_messages),
+      m_env{m_state, m_messages, m_dialogs, m_userStore, m_dispatcher, *this}
 {
     m_messages.setMode(mode == Mode::Batch  ? Messages::Mode::Batch
                        : mode == Mode::Test ? Messages::Mode::Scripted
@@ -47,6 +50,8 @@ Application::~Application()
         m_slots[doc->index() - 1].modified = false;
     m_mainWindow.reset();
 }
+
+QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 
 void Application::runCommand(const QString &command) { m_dispatcher.runCommand(command); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command/actionenv.h"
 #include "command/appstate.h"
 #include "command/dispatcher.h"
 #include "platform/dialogrunner.h"
@@ -24,7 +25,7 @@ struct DocumentSlot {
 
 /// The application object: owns the shared state, the services and the main
 /// window, and offers the document list to every part of the program.
-class Application : public QObject
+class Application : public QObject, public DocumentAccess
 {
     Q_OBJECT
 public:
@@ -45,7 +46,9 @@ public:
     DocumentFiles &files() { return *m_files; }
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     Mode mode() const { return m_mode; }
-    bool isBatch() const { return m_mode == Mode::Batch; }
+    bool isBatch() const override { return m_mode == Mode::Batch; }
+    /// The environment that actions, dialogs and tools below the shell work in.
+    ActionEnv &env() { return m_env; }
 
     /// RunCommand: executes one command string.
     void runCommand(const QString &command);
@@ -61,20 +64,21 @@ public:
     int documentSlotCount() const { return int(m_slots.size()); }
     bool isSlotFree(int index) const;
     DocumentWindow *document(int index) const;
-    QList<DocumentWindow *> openDocuments() const;
+    QList<DocumentWindow *> openDocuments() const override;
     int openDocumentCount() const;
     /// Takes the first free slot (or a new one) and creates its window, not yet shown.
     DocumentWindow *createDocument();
     /// Shows a new window, maximised when "Maximize Pad On New Page" is on.
     void showDocument(DocumentWindow *window);
     /// NEWPAD.
-    DocumentWindow *newDocument();
-    DocumentWindow *activeDocument() const;
-    void activateDocument(DocumentWindow *window);
+    DocumentWindow *newDocument() override;
+    DocumentWindow *activeDocument() const override;
+    void activateDocument(DocumentWindow *window) override;
     /// The focused pane of the active document (nullptr without one).
-    EditorPane *focusedPane() const;
+    EditorPane *focusedPane() const override;
     /// The current editor pane of the active document.
-    EditorPane *currentPane() const;
+    EditorPane *currentPane() const override;
+    QWidget *dialogParent() const override;
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 
@@ -88,11 +92,11 @@ public:
     void documentUnloaded(DocumentWindow *window);
 
     /// Writes a status bar panel (1 to 3).
-    void setStatusText(int panel, const QString &text);
+    void setStatusText(int panel, const QString &text) override;
     /// Lets pending window events run.
-    void letEventsRun();
+    void letEventsRun() override;
     /// Hourglass pointer on or off.
-    void setBusy(bool busy);
+    void setBusy(bool busy) override;
 
 signals:
     void documentListChanged();
@@ -110,6 +114,7 @@ private:
     DialogRunner m_dialogs;
     UserStore m_userStore;
     Dispatcher m_dispatcher;
+    ActionEnv m_env;
     std::unique_ptr<DocumentFiles> m_files;
     std::unique_ptr<MainWindow> m_mainWindow;
     QVector<DocumentSlot> m_slots;

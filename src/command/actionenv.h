@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct AppState;
+class Messages;
+class DialogRunner;
+class UserStore;
+class Dispatcher;
+class DocumentWindow;
+class EditorPane;
+class QWidget;
+
+/// What an action may ask of the document list and the main window. The
+/// application object implements it; everything below the shell reaches the
+/// documents only through this.
+class DocumentAccess
+{
+public:
+    virtual ~DocumentAccess() = default;
+
+    /// The active document window (nullptr without one).
+    virtual DocumentWindow *activeDocument() const = 0;
+    /// The pane that has the focus in the active document (nullptr without one).
+    virtual EditorPane *focusedPane() const = 0;
+    /// The pane the WordWrap setting selects in the active document.
+    virtual EditorPane *currentPane() const = 0;
+    /// NEWPAD: a new, shown, active document window.
+    virtual DocumentWindow *newDocument() = 0;
+    virtual QList<DocumentWindow *> openDocuments() const = 0;
+    virtual void activateDocument(DocumentWindow *window) = 0;
+    /// Writes a status bar panel (1 to 3).
+    virtual void setStatusText(int panel, const QString &text) = 0;
+    /// Hourglass pointer on or off.
+    virtual void setBusy(bool busy) = 0;
+    /// Lets pending window events run.
+    virtual void letEventsRun() = 0;
+    /// The window that dialogs are centred on and owned by (may be nullptr).
+    virtual QWidget *dialogParent() const = 0;
+    /// A headless run: nothing may wait for a user.
+    virtual bool isBatch() const = 0;
+};
+
+/// The small environment every action, dialog and tool below the shell works
+/// in: the shared state, the message and dialog seams, the per-user store, the
+/// dispatcher and the document access.
+struct ActionEnv {
+    AppState &state;
+    Messages &messages;
+    DialogRunner &dialogs;
+    UserStore &userStore;
+    Dispatcher &dispatcher;
+    DocumentAccess &documents;
+
+    /// RunCommand.
+    void run(const QString &command) const;
+};
