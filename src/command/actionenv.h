@@ -28,6 +28,10 @@ public:
     virtual EditorPane *currentPane() const = 0;
     /// NEWPAD: a new, shown, active document window.
     virtual DocumentWindow *newDocument() = 0;
+    /// A new document window in the first free slot, not yet shown (to be filled first).
+    virtual DocumentWindow *createDocument() = 0;
+    /// Shows a window from createDocument() and makes it the active one.
+    virtual void showDocument(DocumentWindow *window) = 0;
     virtual QList<DocumentWindow *> openDocuments() const = 0;
     virtual void activateDocument(DocumentWindow *window) = 0;
     /// Writes a status bar panel (1 to 3).

@@ -1,140 +1,29 @@
 #include "command/dispatcher.h"
 
 #include "command/actionenv.h"
+#include "command/commandchain.h"
 #include "platform/messages.h"
 
 #include <exception>
 
-namespace {
-Dispatcher::Row row(QStringList keywords, QStringList subs = {}, bool stops = false)
-{
-    return {std::move(keywords), std::move(subs), stops};
-}
-}  // namespace
-
-const std::vector<Dispatcher::Row> &Dispatcher::chain()
-{
-    static const std::vector<Row> rows = {
-        row({"CUT"}),
-        row({"MATCH"}, {"TAG"}),
-        row({"EMAIL?"}),
-        row({"PASTE"}),
-        row({"NEWSETUP"}),
-        row({"CLIPBOARD"}),
-        row({"CREDITS"}),
-        row({"GOTOLINE"}, {"!!ASK!!"}),
-        row({"COPY"}),
-        row({"PLAINTEXT"}),
-        row({"DELETE"}),
-        row({"SELECTALL"}),
-        row({"TIMEDATE"}),
-        row({"QUIT"}),
-        row({"FIND"}),
-        row({"NEWPAD"}),
-        row({"CLOSECURRENTPAD"}),
-        row({"OPEN?"}),
-        row({"VORNMAX"}),
-        row({"VORNMIN"}),
-        row({"VORNNORM"}),
-        row({"SAVECURRENTPAD"}),
-        row({"EMBED"}),
-        row({"SAVECURRENTPADAS"}),
-        row({"WINDOWCASCADE"}),
-        row({"WINDOWTILE"}, {"HORIZONTAL", "VERTICAL"}),
-        row({"WINDOWARRANGEICONS"}),
-        row({"TOOLBOX"}, {"ON", "OFF"}),
-        row({"TOOLBAR"}, {"NEXT", "ON", "OFF"}),
-        row({"FINDNEXT"}),
-        row({"INDENT"}),
-        row({"STATS"}),
-        row({"APPEND"}),
-        row({"UCASETEXT"}),
-        row({"LCASETEXT"}),
-        row({"ABOUT?"}),
-        row({"COMMAND?"}),
-        row({"EMPTYCLIPBOARD"}),
-        row({"TYPE"}),
-        row({"NEXTLINE"}),
-        row({"DELETELINE"}),
-        row({"PRINTERSETUP"}),
-        row({"PRINT"}),
-        row({"HOURGLASS"}, {"ON", "OFF"}, true),
-        row({"INSERT"}, {"USER", "COMPANY"}),
-        row({"MESSAGE"}, {}, true),
-        row({"POPUP"}),
-        row({"WINDOWMAX"}),
-        row({"WINDOWNORMAL"}),
-        row({"WINDOWMIN"}),
-        row({"TOOLBARS"}, {"1", "2", "3", "ALL", "NONE"}),
-        row({"HTML", "SURROUND"}),
-        row({"CLOSEALL"}, {}, true),
-        row({"OPTIONS"}),
-        row({"COMMANDLINE"}, {"ON", "OFF"}),
-        row({"CUSTOM"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "EDIT"}),
-        row({"SAVESETUP"}, {}, true),
-        row({"LOADSETUP"}, {}, true),
-        row({"EDITTAG"}),
-        row({"COLTEXT"}),
-        row({"UNDO"}),
-        row({"WIZARD"}, {"FONT", "FRAME", "FORM", "TABLE", "DOCUMENT", "LINK", "MARQUEE", "IMAGE", "URL",
-                         "HOME", "LIST", "RULE", "BGSOUND"}),
-        row({"HELP"}, {}, true),
-        row({"OPEN"}),
-        row({"LAUNCH"}),
-        row({"TIPS"}),
-        row({"REMOVEHTML"}),
-        row({"BIG"}, {"FIRST", "ALL"}),
-        row({"USEHELP?"}, {}, true),
-        row({"HTMLHELP"}, {}, true),
-        row({"HELPSEARCH"}, {}, true),
-        row({"WAVETEXT"}),
-        row({"CONVERT"}, {"SLASH"}),
-        row({"SAVEALL"}),
-        row({"CUSTOMTAGS"}),
-        row({"SIDEBAR"}, {"ON", "OFF"}),
-        row({"DOCBAR"}, {"ON", "OFF"}),
-        row({"IMPORT"}, {"RICHTEXT", "TEXT"}),
-        row({"BROWSER"}, {"VIEW", "LIST", "UPDATE"}),
-        row({"SORT"}),
-        row({"FOLDER?"}, {"HTML", "ART"}, true),
-        row({"URLMANAGER"}),
-        row({"CURSOR"}, {"LEFT", "RIGHT"}),
-        row({"ANCHOR?"}),
-        row({"VERSION"}),
-        row({"COLOURCODE"}),
-        row({"ASK"}, {"BASE"}),
-        row({"ALL"}, {"UPPER", "LOWER", "SLASH"}),
-        // Menu items that had no command of their own: added last, so that no
-        // earlier keyword changes meaning.
-        row({"REPLACE"}, {"!!ASK!!"}),
-        row({"MACROS?"}),
-        row({"EDITCOLOUR"}),
-        row({"QUICKVIEW"}),
-    };
-    return rows;
-}
+const std::vector<Dispatcher::Row> &Dispatcher::chain() { return commandchain::rows(); }
 
 Dispatcher::Dispatcher(AppState &state, Messages &messages) : m_state(state), m_messages(messages) {}
 
 void Dispatcher::setAction(const QString &keyword, Action action)
 {
+    // Only the chain's first keyword of a row is ever looked up: anything else
+    // would be an action that no command can reach.
+    if (commandchain::rowOfKeyword(keyword) < 0) {
+        qWarning("Dispatcher: \"%s\" is not a keyword of the chain; its action is ignored", qPrintable(keyword));
+        return;
+    }
     m_actions.insert(keyword.toUpper(), std::move(action));
 }
 
 bool Dispatcher::hasAction(const QString &keyword) const { return m_actions.contains(keyword.toUpper()); }
 
-int Dispatcher::matchRow(const CommandFields &fields)
-{
-    const auto &rows = chain();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Row &r = rows[i];
-        if (!r.keywords.contains(fields.keyword(), Qt::CaseInsensitive))
-            continue;
-        if (r.subCommands.isEmpty() || r.subCommands.contains(fields.f2(), Qt::CaseInsensitive))
-            return int(i);
-    }
-    return -1;
-}
+int Dispatcher::matchRow(const CommandFields &fields) { return commandchain::matchRow(fields); }
 
 void Dispatcher::record(const QString &command)
 {

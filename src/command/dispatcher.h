@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/appstate.h"
+#include "command/commandchain.h"
 #include "command/commandfields.h"
 
 #include <QHash>
@@ -27,18 +28,16 @@ public:
 
     static constexpr const char *ErrorText = "Macro error with command :";
 
-    struct Row {
-        QStringList keywords;     // HTML and SURROUND share a row
-        QStringList subCommands;  // empty: any field 2 is accepted
-        bool stops = false;       // the action returns from RunCommand at once
-    };
+    using Row = commandchain::Row;
 
     Dispatcher(AppState &state, Messages &messages);
 
     /// The keyword chain in the order in which keywords are tried.
     static const std::vector<Row> &chain();
 
-    /// Gives a keyword its action. Keywords without one are still recognised.
+    /// Gives a keyword of the chain (the first of its row) its action; any
+    /// other keyword is ignored with a warning. Keywords without an action are
+    /// still recognised.
     void setAction(const QString &keyword, Action action);
     bool hasAction(const QString &keyword) const;
 

@@ -1,6 +1,8 @@
 #include "command/macrorunner.h"
 
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,41 +31,41 @@ QString lineErrorText(int k, const QString &line)
            + line;
 }
 
-Result run(Application &app, const QString &path)
+Result run(ActionEnv &env, const QString &path)
 {
     Result result;
     if (path.isEmpty()) {
-        app.messages().show(QString::fromLatin1(NoMacroSelected));
+        env.messages.show(QString::fromLatin1(NoMacroSelected));
         return result;
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        app.messages().show(QString::fromLatin1(CannotOpenMacro) + path);
+        env.messages.show(QString::fromLatin1(CannotOpenMacro) + path);
         return result;
     }
-    app.setBusy(true);
+    env.documents.setBusy(true);
     const QByteArray bytes = file.readAll();
     file.close();
     QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter))
         text = QString::fromLatin1(bytes);
     const QStringList lines = splitLines(text);
-    app.setBusy(false);
+    env.documents.setBusy(false);
     result.opened = true;
 
-    AppState &state = app.state();
+    AppState &state = env.state;
     state.macroState = MacroState::Running;
     for (int k = 0; k < lines.size(); ++k) {
-        app.runCommand(lines[k]);
-        app.letEventsRun();
+        env.run(lines[k]);
+        env.documents.letEventsRun();
         if (state.macroState == MacroState::LineFailed) {
             state.macroState = MacroState::Running;
             ++result.failedLines;
-            app.messages().show(lineErrorText(k, lines[k]));
+            env.messages.show(lineErrorText(k, lines[k]));
         }
     }
     state.macroState = MacroState::Idle;
-    app.letEventsRun();
+    env.documents.letEventsRun();
     return result;
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Application;
+struct ActionEnv;
 
 /// Runs macro files: command strings, one per line, through RunCommand.
 namespace macrorunner {
@@ -25,6 +25,6 @@ struct Result {
 };
 
 /// RunMacro: runs the file at \a path line by line.
-Result run(Application &app, const QString &path);
+Result run(ActionEnv &env, const QString &path);
 
 }  // namespace macrorunner

@@ -1,11 +1,15 @@
 #include "document/documentfiles.h"
 
+#include "command/actionenv.h"
+#include "command/appstate.h"
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
-#include "shell/application.h"
-#include "shell/mainwindow.h"
+#include "platform/productinfo.h"
+#include "platform/userstore.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +33,7 @@ constexpr FilterEntry FixedFilters[] = {
 };
 }  // namespace
 
-DocumentFiles::DocumentFiles(Application &app) : m_app(app) {}
+DocumentFiles::DocumentFiles(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env) {}
 
 QString DocumentFiles::filterText(const QString &ext)
 {
@@ -55,22 +59,22 @@ QStringList DocumentFiles::dialogFilters(const QString &ext)
 
 QString DocumentFiles::runFileDialog(bool save, const QString &proposed)
 {
-    AppState &state = m_app.state();
-    m_app.ensureFolder(state.settings.artHome);
-    m_app.ensureFolder(state.settings.htmlHome);
-    m_app.ensureFolder(state.documentFolder);
+    AppState &state = m_env.state;
+    paths::ensureFolder(state.settings.artHome, m_env.state.programFolder);
+    paths::ensureFolder(state.settings.htmlHome, m_env.state.programFolder);
+    paths::ensureFolder(state.documentFolder, m_env.state.programFolder);
     QDir::setCurrent(state.documentFolder);
 
-    QFileDialog dialog(m_app.mainWindow(), QString::fromLatin1(save ? SaveTitle : OpenTitle), state.documentFolder);
+    QFileDialog dialog(m_env.documents.dialogParent(), QString::fromLatin1(save ? SaveTitle : OpenTitle), state.documentFolder);
     dialog.setObjectName(QStringLiteral("CMDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, m_app.mode() != Application::Mode::Interactive);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, m_env.dialogs.isBatch());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(dialogFilters(state.settings.defaultExtension));
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
-    if (m_app.dialogs().run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (m_env.dialogs.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
@@ -78,10 +82,10 @@ QString DocumentFiles::runFileDialog(bool save, const QString &proposed)
 void DocumentFiles::updateDocumentFolder(const QString &path)
 {
     const QString folder = paths::folderPart(path);
-    if (path.isEmpty() || folder.isEmpty() || folder == m_app.state().documentFolder)
+    if (path.isEmpty() || folder.isEmpty() || folder == m_env.state.documentFolder)
         return;
-    m_app.state().documentFolder = folder;
-    m_app.ensureFolder(m_app.state().documentFolder);
+    m_env.state.documentFolder = folder;
+    paths::ensureFolder(m_env.state.documentFolder, m_env.state.programFolder);
 }
 
 void DocumentFiles::openWithDialog()
@@ -93,49 +97,49 @@ void DocumentFiles::openWithDialog()
         if (openDocumentFile(path))
             rememberRecentFile(path);
     } else {
-        m_app.messages().show(QString::fromLatin1(TooLarge));
+        m_env.messages.show(QString::fromLatin1(TooLarge));
     }
     updateDocumentFolder(path);
 }
 
 DocumentWindow *DocumentFiles::openDocumentFile(const QString &path)
 {
-    for (DocumentWindow *doc : m_app.openDocuments()) {
+    for (DocumentWindow *doc : m_env.documents.openDocuments()) {
         if (paths::samePath(doc->caption(), path)) {
-            m_app.messages().show(QStringLiteral("Document `") + path + "` already Loaded");
-            m_app.activateDocument(doc);
+            m_env.messages.show(QStringLiteral("Document `") + path + "` already Loaded");
+            m_env.documents.activateDocument(doc);
             return nullptr;
         }
     }
-    m_app.setBusy(true);
+    m_env.documents.setBusy(true);
     const documentfile::ReadResult read = documentfile::readFile(path);
-    m_app.setBusy(false);
+    m_env.documents.setBusy(false);
     switch (read.error) {
     case documentfile::ReadError::CannotOpen:
-        m_app.messages().show(QString::fromLatin1(CannotOpen) + path);
+        m_env.messages.show(QString::fromLatin1(CannotOpen) + path);
         return nullptr;
     case documentfile::ReadError::TooLarge:
-        m_app.messages().show(QString::fromLatin1(TooLarge));
+        m_env.messages.show(QString::fromLatin1(TooLarge));
         return nullptr;
     case documentfile::ReadError::NotText:
-        m_app.messages().show(QString::fromLatin1(NotText) + path);
+        m_env.messages.show(QString::fromLatin1(NotText) + path);
         return nullptr;
     case documentfile::ReadError::None:
         break;
     }
-    m_app.setBusy(true);
-    DocumentWindow *doc = m_app.createDocument();
+    m_env.documents.setBusy(true);
+    DocumentWindow *doc = m_env.documents.createDocument();
     doc->setCaption(path);
     doc->setFormat(read.format);
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     const bool wasBusy = state.colouringBusy;
     state.colouringBusy = true;
     doc->currentPane()->setText(read.text);
     doc->currentPane()->document()->clearUndoRedoStacks();
     state.colouringBusy = wasBusy;
     doc->clearModified();
-    m_app.showDocument(doc);  // refreshes the document bar
-    m_app.setBusy(false);
+    m_env.documents.showDocument(doc);  // refreshes the document bar
+    m_env.documents.setBusy(false);
     return doc;
 }
 
@@ -144,7 +148,7 @@ void DocumentFiles::openRecent(const QString &path, bool fromMainWindow)
     openDocumentFile(path);
     refreshRecentMenus();
     if (fromMainWindow)
-        m_app.runCommand(QStringLiteral("TOOLBAR}") + m_app.state().savedToolbarState);
+        m_env.run(QStringLiteral("TOOLBAR}") + m_env.state.savedToolbarState);
 }
 
 QString DocumentFiles::chooseSaveName(const QString &proposed)
@@ -169,7 +173,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
 {
     if (!window)
         return false;
-    const QString path = applyFilenameCase(requestedPath, m_app.state().settings.filenameCase);
+    const QString path = applyFilenameCase(requestedPath, m_env.state.settings.filenameCase);
     const QString text = window->currentPane()->text();
     bool onlySpaces = true;
     for (const QChar c : text)
@@ -178,32 +182,32 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
             break;
         }
     if (onlySpaces) {
-        m_app.messages().show(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
-                              + QString::fromLatin1(Application::SupportEmail) + " with error code 12");
+        m_env.messages.show(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
+                              + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
         return false;
     }
-    m_app.setBusy(true);
+    m_env.documents.setBusy(true);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
     QString error;
     bool ok = documentfile::writeAtomically(path, bytes, &error);
-    if (ok && m_app.state().settings.backupOnSave)
+    if (ok && m_env.state.settings.backupOnSave)
         ok = documentfile::writeAtomically(path + ".bak", bytes, &error);
-    m_app.setBusy(false);
+    m_env.documents.setBusy(false);
     if (!ok) {
-        m_app.messages().show(error, QMessageBox::Ok, QMessageBox::Warning);
+        m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     window->setFormat(format);
     window->setCaption(path);
     window->clearModified();
-    emit m_app.documentListChanged();
+    emit documentSaved(window);
     return true;
 }
 
 void DocumentFiles::saveActive()
 {
-    DocumentWindow *doc = m_app.activeDocument();
+    DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
     const QString name = doc->isUntitled() ? chooseSaveName(QString()) : doc->caption();
@@ -213,7 +217,7 @@ void DocumentFiles::saveActive()
 
 void DocumentFiles::saveActiveAs()
 {
-    DocumentWindow *doc = m_app.activeDocument();
+    DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
     const QString name = chooseSaveName(doc->isUntitled() ? QStringLiteral("Untitled.htm") : doc->caption());
@@ -225,21 +229,17 @@ void DocumentFiles::saveActiveAs()
 
 void DocumentFiles::saveAll()
 {
-    for (int i = 1; i <= m_app.documentSlotCount(); ++i) {
-        DocumentWindow *doc = m_app.document(i);
-        if (!doc)
-            continue;
-        m_app.activateDocument(doc);
-        m_app.letEventsRun();
+    for (DocumentWindow *doc : m_env.documents.openDocuments()) {
+        m_env.documents.activateDocument(doc);
+        m_env.documents.letEventsRun();
         saveActive();
     }
-    emit m_app.modifiedStateChanged();
 }
 
 QStringList DocumentFiles::recentFiles() const
 {
     QStringList files;
-    for (const QString &v : m_app.userStore().sectionValues(QString::fromLatin1(RecentSection)))
+    for (const QString &v : m_env.userStore.sectionValues(QString::fromLatin1(RecentSection)))
         if (!v.isEmpty())
             files << v;
     return files.mid(0, RecentLimit);
@@ -249,7 +249,7 @@ void DocumentFiles::rememberRecentFile(const QString &path)
 {
     if (m_shownInMainMenu.mid(0, 5).contains(path))
         return;
-    UserStore &store = m_app.userStore();
+    UserStore &store = m_env.userStore;
     const QString section = QString::fromLatin1(RecentSection);
     const QString key = QString::fromLatin1(RecentKey);
     for (int i = RecentLimit - 1; i >= 1; --i) {
@@ -263,13 +263,9 @@ void DocumentFiles::rememberRecentFile(const QString &path)
 
 void DocumentFiles::refreshRecentMenus()
 {
-    if (m_app.userStore().value(QString::fromLatin1(RecentSection), QString::fromLatin1(RecentKey) + "1").isEmpty())
+    if (m_env.userStore.value(QString::fromLatin1(RecentSection), QString::fromLatin1(RecentKey) + "1").isEmpty())
         return;
     const QStringList files = recentFiles();
     m_shownInMainMenu = files;
-    if (m_app.mainWindow())
-        m_app.mainWindow()->refreshRecentMenu(files);
-    for (DocumentWindow *doc : m_app.openDocuments())
-        doc->refreshRecentMenu(files);
-    emit m_app.recentFilesChanged();
+    emit recentFilesChanged(files);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-class Application;
+struct ActionEnv;
 class DocumentWindow;
 
 /// Opening and saving documents and the recent-file list.
-class DocumentFiles
+class DocumentFiles : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr const char *RecentSection = "Recent Files";
     static constexpr const char *RecentKey = "RecentFile";
@@ -21,7 +23,7 @@ public:
     static constexpr const char *EmptyFileLine1 = "Can not save an empty file!";
     static constexpr const char *EmptyFileLine2 = "If this is not an empty page then Please report this to ";
 
-    explicit DocumentFiles(Application &app);
+    explicit DocumentFiles(ActionEnv &env, QObject *parent = nullptr);
 
     /// The filter of both file dialogs as "description|pattern|..." text.
     static QString filterText(const QString &defaultExtension);
@@ -52,9 +54,15 @@ public:
     /// Applies the "Filenames saved as ?" setting to a path.
     static QString applyFilenameCase(const QString &path, int filenameCase);
 
+signals:
+    /// The recent-file list changed: every menu that lists it shows \a files.
+    void recentFilesChanged(const QStringList &files);
+    /// A document was written under its (possibly new) name.
+    void documentSaved(DocumentWindow *window);
+
 private:
     QString runFileDialog(bool save, const QString &proposed);
 
-    Application &m_app;
+    ActionEnv &m_env;
     QStringList m_shownInMainMenu;  // the list as last shown in the main window's items
 };

@@ -1,14 +1,13 @@
 #include "document/documentwindow.h"
 
+#include "command/actionenv.h"
+#include "command/appstate.h"
 #include "command/insertion.h"
 #include "document/documentfiles.h"
-#include "document/documentmenus.h"
 #include "document/editorpane.h"
-#include "htmltools/colouringactions.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
-#include "shell/application.h"
-#include "shell/dialogsteps.h"
-#include "shell/mainwindow.h"
+#include "platform/productinfo.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -49,8 +48,8 @@ QString proposedSaveName(const QString &defaultExtension)
 }
 }  // namespace
 
-DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
-    : QWidget(parent), m_app(app), m_index(index)
+DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, QWidget *parent)
+    : QWidget(parent), m_env(env), m_files(files), m_index(index)
 {
     setObjectName(QStringLiteral("frmNotePad"));
     setProperty("Tag", QString::number(index));
@@ -84,7 +83,7 @@ DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
         const QString command = QString::fromLatin1(b.command);
         connect(button, &QPushButton::clicked, this, [this, command] {
             showCurrentPane();
-            m_app.runCommand(command);
+            m_env.run(command);
         });
         buttons->addWidget(button);
     }
@@ -118,8 +117,6 @@ DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
 
     connectPane(m_text1);
     connectPane(m_text2);
-    buildContextMenu();
-    buildMenus();
 
     setCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
     const double dpi = logicalDpiX();
@@ -136,7 +133,7 @@ void DocumentWindow::setCaption(const QString &caption)
 
 bool DocumentWindow::isUntitled() const { return m_caption.left(8) == QLatin1String("Untitled"); }
 
-EditorPane *DocumentWindow::currentPane() const { return m_app.state().settings.wordWrap ? m_text1 : m_text2; }
+EditorPane *DocumentWindow::currentPane() const { return m_env.state.settings.wordWrap ? m_text1 : m_text2; }
 
 EditorPane *DocumentWindow::focusedPane() const
 {
@@ -158,37 +155,35 @@ void DocumentWindow::showCurrentPane(bool focus)
 
 void DocumentWindow::switchEditorPanes()
 {
-    const bool wrap = m_app.state().settings.wordWrap;
+    const bool wrap = m_env.state.settings.wordWrap;
     EditorPane *to = wrap ? m_text1 : m_text2;
     EditorPane *from = wrap ? m_text2 : m_text1;
-    const bool wasBusy = m_app.state().colouringBusy;
-    m_app.state().colouringBusy = true;  // moving text between panes changes nothing
+    const bool wasBusy = m_env.state.colouringBusy;
+    m_env.state.colouringBusy = true;  // moving text between panes changes nothing
     to->setText(from->text());
     to->select(from->selStart(), from->selLength());
-    m_app.state().colouringBusy = wasBusy;
+    m_env.state.colouringBusy = wasBusy;
     showCurrentPane(false);
 }
 
-bool DocumentWindow::isModified() const { return m_app.isModified(m_index); }
-
 void DocumentWindow::markModified()
 {
-    if (isModified())
+    if (m_modified)
         return;
-    m_app.setModified(m_index, true);
+    m_modified = true;
     showModifiedState();
 }
 
 void DocumentWindow::clearModified()
 {
-    m_app.setModified(m_index, false);
+    m_modified = false;
     showModifiedState();
 }
 
 void DocumentWindow::showModifiedState()
 {
-    m_app.setStatusText(2, isModified() ? tr("Changed") : tr("Unchanged"));
-    emit m_app.modifiedStateChanged();
+    m_env.documents.setStatusText(2, isModified() ? tr("Changed") : tr("Unchanged"));
+    emit modifiedStateChanged();
 }
 
 void DocumentWindow::vgaSize()
@@ -202,7 +197,7 @@ void DocumentWindow::vgaSize()
 
 void DocumentWindow::dropTagPair()
 {
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     if (state.dragOpenText.isEmpty() && state.dragCloseText.isEmpty())
         return;
     EditorPane *pane = currentPane();
@@ -215,77 +210,39 @@ void DocumentWindow::dropTagPair()
 void DocumentWindow::connectPane(EditorPane *pane)
 {
     connect(pane, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_app.state().colouringBusy)
+        if (!m_env.state.colouringBusy)
             markModified();
     });
     connect(pane, &EditorPane::focusReceived, this, [this] { showModifiedState(); });
-    connect(pane, &EditorPane::escapePressed, this, [this] { m_app.state().colouringCancel = true; });
-    connect(pane, &EditorPane::rightButtonReleased, this, [this](const QPoint &pos) { m_contextMenu->popup(pos); });
+    connect(pane, &EditorPane::escapePressed, this, [this] { m_env.state.colouringCancel = true; });
+    connect(pane, &EditorPane::rightButtonReleased, this, [this](const QPoint &pos) {
+        if (m_contextMenu)
+            m_contextMenu->popup(pos);
+    });
     connect(pane, &EditorPane::doubleClicked, this, &DocumentWindow::onPaneDoubleClicked);
     connect(pane, &EditorPane::dropRequested, this, &DocumentWindow::dropTagPair);
 }
 
 void DocumentWindow::onPaneDoubleClicked()
 {
-    m_app.state().wizardResult = QStringLiteral("NO");
-    m_app.runCommand(QStringLiteral("EDITTAG"));
+    m_env.state.wizardResult = QStringLiteral("NO");
+    m_env.run(QStringLiteral("EDITTAG"));
     // The pane gets the keyboard back once the double-click is over, with the
     // tag editor's selection undisturbed.
-    if (m_app.state().wizardResult == QLatin1String("GO"))
+    if (m_env.state.wizardResult == QLatin1String("GO"))
         if (EditorPane *pane = currentPane())
             QTimer::singleShot(0, pane, [pane] { pane->setFocus(); });
 }
 
-void DocumentWindow::buildContextMenu()
+void DocumentWindow::setMenus(const QList<QMenu *> &menus, const QList<QAction *> &recentActions)
 {
-    m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("mnupopupm"));
-    // Queued, so a command never runs while the menu is still handling the click.
-    auto command = [this](QMenu *menu, const QString &caption, const QString &cmd) {
-        QAction *a = menu->addAction(caption);
-        connect(a, &QAction::triggered, this, [this, cmd] { m_app.runCommand(cmd); }, Qt::QueuedConnection);
-    };
-    command(m_contextMenu, tr("&Undo"), QStringLiteral("UNDO"));
-    connect(m_contextMenu->addAction(tr("&Colour text")), &QAction::triggered, this, [this] {
-        if (m_app.state().settings.smartColour)
-            smartColourActive(m_app);
-        else
-            m_app.runCommand(QStringLiteral("COLTEXT"));
-    }, Qt::QueuedConnection);
-    command(m_contextMenu, tr("&Match Tag"), QStringLiteral("MATCH}TAG"));
-    m_contextMenu->addSeparator();
-    command(m_contextMenu, tr("&Cut"), QStringLiteral("Cut"));
-    command(m_contextMenu, tr("&Copy"), QStringLiteral("Copy"));
-    command(m_contextMenu, tr("&Paste"), QStringLiteral("paste"));
-    m_contextMenu->addSeparator();
-    QMenu *selected = m_contextMenu->addMenu(tr("&Selected Text"));
-    command(selected, tr("&Remove HTML"), QStringLiteral("REMOVEHTML"));
-    command(selected, tr("&Sort"), QStringLiteral("SORT"));
-    command(selected, tr("&Convert \\ to /"), QStringLiteral("CONVERT}SLASH"));
-    command(selected, tr("&Indent"), QStringLiteral("INDENT"));
-    QAction *editColour = selected->addAction(tr("&Edit Colour"));
-    connect(editColour, &QAction::triggered, this, [this] { dialogsteps::editSelectedColour(m_app); },
-            Qt::QueuedConnection);
-    editColour->setObjectName(QStringLiteral("mnuEditColour"));
-    QMenu *all = m_contextMenu->addMenu(tr("&All Text"));
-    command(all, tr("&Uppercase HTML"), QStringLiteral("ALL}UPPER"));
-    command(all, tr("&Lowercase HTML"), QStringLiteral("ALL}LOWER"));
-    command(all, tr("&Select All"), QStringLiteral("SELECTALL"));
-    m_contextMenu->addSeparator();
-    command(m_contextMenu, tr("P&roperties"), QStringLiteral("STATS"));
-}
-
-void DocumentWindow::buildMenus()
-{
-    documentmenus::Menus built = documentmenus::build(*this, m_app);
-    m_menus = built.menus;
-    m_recentMenu = built.recentMenu;
-    m_recentActions = built.recentActions;
+    m_menus = menus;
+    m_recentActions = recentActions;
 }
 
 void DocumentWindow::refreshRecentMenu(const QStringList &files)
 {
-    if (files.isEmpty())
+    if (files.isEmpty() || m_recentActions.isEmpty())
         return;
     m_recentActions.first()->setVisible(true);
     for (int i = 0; i < files.size() && i + 1 < m_recentActions.size(); ++i) {
@@ -327,27 +284,27 @@ bool DocumentWindow::queryClose()
 {
     if (!isModified())
         return true;
-    if (parentWidget())
-        m_app.mainWindow()->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(parentWidget()));
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
     const QString text = QString::fromLatin1(SavePromptStart) + m_caption + QString::fromLatin1(SavePromptEnd)
                          + "\n\r" + QString::fromLatin1(SavePromptQuestion);
     // The main window's own caption: while a document is maximised its title bar
     // also names that document ("Vornic HTML 97 - [page.htm]"), the prompt does not.
-    const auto answer = m_app.messages().show(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Warning, QString::fromLatin1(Application::Title));
+    const auto answer = m_env.messages.show(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Warning, QString::fromLatin1(productinfo::ProductName));
     if (answer == QMessageBox::No)
         return true;
     if (answer == QMessageBox::Yes) {
         QString name = m_caption;
         if (isUntitled()) {
-            name = m_app.files().chooseSaveName(proposedSaveName(m_app.state().settings.defaultExtension));
+            name = m_files.chooseSaveName(proposedSaveName(m_env.state.settings.defaultExtension));
             if (name.isEmpty())
                 return false;
         }
         // A failed write keeps the window open, so nothing is lost.
-        return m_app.files().writeDocumentFile(this, name);
+        return m_files.writeDocumentFile(this, name);
     }
-    m_app.state().closeAllStop = true;
+    m_env.state.closeAllStop = true;
     return false;
 }
 
@@ -363,5 +320,5 @@ void DocumentWindow::closeEvent(QCloseEvent *e)
     }
     m_closing = true;
     e->accept();
-    m_app.documentUnloaded(this);
+    emit unloaded(this);
 }

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class Application;
+struct ActionEnv;
+class DocumentFiles;
 class EditorPane;
 class QLabel;
 class QMenu;
@@ -22,7 +23,7 @@ public:
     static constexpr int DesignWidthTwips = 5895;
     static constexpr int DesignHeightTwips = 3705;
 
-    DocumentWindow(Application &app, int index, QWidget *parent = nullptr);
+    DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
     QString caption() const { return m_caption; }
@@ -39,10 +40,14 @@ public:
     EditorPane *focusedPane() const;
 
     QTabWidget *tabStrip() const { return m_tabs; }
+    /// The pane's pop-up menu (built by the shell, owned by this window).
     QMenu *contextMenu() const { return m_contextMenu; }
+    void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
     /// The window's menu bar menus (shown in the main window while it is active).
     QList<QMenu *> menus() const { return m_menus; }
-    void setMenus(const QList<QMenu *> &menus) { m_menus = menus; }
+    /// Takes the menu bar menus (owned by this window) and the "&Recent Files"
+    /// items: a separator, then one item per entry.
+    void setMenus(const QList<QMenu *> &menus, const QList<QAction *> &recentActions);
     /// Fills the "&Recent Files" items: a separator, then one item per file.
     void refreshRecentMenu(const QStringList &files);
 
@@ -54,9 +59,12 @@ public:
     /// Moves text, caret and selection into the pane the WordWrap setting now selects.
     void switchEditorPanes();
 
-    bool isModified() const;
+    /// The Modified flag: the text changed since it was opened or saved.
+    bool isModified() const { return m_modified; }
     void markModified();
     void clearModified();
+    /// Drops the Modified flag without showing it: the window closes without a prompt.
+    void discardChanges() { m_modified = false; }
     /// Status panel 2 and the save buttons show the Modified flag.
     void showModifiedState();
 
@@ -68,6 +76,10 @@ public:
 
 signals:
     void captionChanged(const QString &caption);
+    /// The Modified flag was shown (it may or may not have changed).
+    void modifiedStateChanged();
+    /// The window accepted its close: its slot in the document list is free.
+    void unloaded(DocumentWindow *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,15 +88,15 @@ protected:
 
 private:
     void connectPane(EditorPane *pane);
-    void buildContextMenu();
-    void buildMenus();
     void onPaneDoubleClicked();
     void onTabChanged(int tab);
     /// The query step: asks to save; false when the close is cancelled.
     bool queryClose();
 
-    Application &m_app;
+    ActionEnv &m_env;
+    DocumentFiles &m_files;
     int m_index;
+    bool m_modified = false;
     QString m_caption;
     DocumentFormat m_format;
     QTabWidget *m_tabs = nullptr;
@@ -93,7 +105,6 @@ private:
     QWidget *m_quickView = nullptr;
     QLabel *m_label1 = nullptr;
     QMenu *m_contextMenu = nullptr;
-    QMenu *m_recentMenu = nullptr;
     QList<QAction *> m_recentActions;  // item 0 is the separator
     QList<QMenu *> m_menus;
     bool m_closing = false;

@@ -1,15 +1,13 @@
 #include "htmltools/colouringactions.h"
 
+#include "command/actionenv.h"
+#include "command/dispatcher.h"
+#include "command/keywords.h"
 #include "htmltools/colourrunner.h"
-#include "shell/application.h"
-#include "shell/modules.h"
 
-void registerColouringActions(Application &app)
+void registerColouringActions(ActionEnv &env, ColourRunner &runner)
 {
-    ColourRunner *runner = ColourRunner::of(app);
-    app.dispatcher().setAction(QStringLiteral("COLTEXT"), [runner](CommandContext &) { runner->colourText(); });
-    app.dispatcher().setAction(QStringLiteral("PLAINTEXT"),
-                               [runner](CommandContext &) { runner->plainColourText(); });
+    env.dispatcher.setAction(QString::fromLatin1(kw::Coltext), [&runner](CommandContext &) { runner.colourText(); });
+    env.dispatcher.setAction(QString::fromLatin1(kw::Plaintext),
+                             [&runner](CommandContext &) { runner.plainColourText(); });
 }
-
-void smartColourActive(Application &app) { ColourRunner::of(app)->smartColour(); }

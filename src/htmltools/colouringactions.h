@@ -1,7 +1,7 @@
 #pragma once
 
-class Application;
+struct ActionEnv;
+class ColourRunner;
 
-/// Smart colour of the active document (the pane menu's "&Colour text" when
-/// the Smart Colour setting is on).
-void smartColourActive(Application &app);
+/// Registers COLTEXT and PLAINTEXT, run by \a runner (owned by the caller).
+void registerColouringActions(ActionEnv &env, ColourRunner &runner);

@@ -1,7 +1,8 @@
 #include "htmltools/colourrunner.h"
 
 #include "document/editorpane.h"
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@ using namespace colourscan;
 
 namespace {
 
-constexpr const char *RunnerName = "colourRunner";
 // How often a run lets events run (so Esc is seen); more often only slows it.
 constexpr int YieldIntervalMs = 40;
 
@@ -81,13 +81,13 @@ public:
     explicit RunScope(ColourRunner &runner) : m_runner(runner)
     {
         m_runner.m_running = true;
-        m_runner.m_app.state().colouringBusy = true;
-        m_runner.m_app.setBusy(true);
+        m_runner.m_env.state.colouringBusy = true;
+        m_runner.m_env.documents.setBusy(true);
     }
     ~RunScope()
     {
-        m_runner.m_app.setBusy(false);
-        m_runner.m_app.state().colouringBusy = false;
+        m_runner.m_env.documents.setBusy(false);
+        m_runner.m_env.state.colouringBusy = false;
         m_runner.m_running = false;
     }
     void dropHeldInput() { m_hold.dropHeldInput(); }
@@ -97,24 +97,14 @@ private:
     InputHold m_hold;
 };
 
-ColourRunner::ColourRunner(Application &app) : QObject(&app), m_app(app)
-{
-    setObjectName(QLatin1String(RunnerName));
-}
-
-ColourRunner *ColourRunner::of(Application &app)
-{
-    if (auto *runner = app.findChild<ColourRunner *>(QLatin1String(RunnerName), Qt::FindDirectChildrenOnly))
-        return runner;
-    return new ColourRunner(app);
-}
+ColourRunner::ColourRunner(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env) {}
 
 QRgb ColourRunner::rgbOf(qint32 colourValue)
 {
     return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, (colourValue >> 16) & 0xFF);
 }
 
-void ColourRunner::letEventsRun() { m_app.letEventsRun(); }
+void ColourRunner::letEventsRun() { m_env.documents.letEventsRun(); }
 
 ColourLayer::PaintSource ColourRunner::colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
                                                     const Settings &settings)
@@ -170,11 +160,11 @@ ColourLayer::PaintSource ColourRunner::colourPaints(int resetStart, int resetEnd
 
 bool ColourRunner::colourText()
 {
-    EditorPane *current = m_app.currentPane();
+    EditorPane *current = m_env.documents.currentPane();
     if (!current || m_running)
         return false;
     QPointer<EditorPane> pane(current);
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     RunScope run(*this);
     state.colouringCancel = false;
     letEventsRun();
@@ -227,7 +217,7 @@ bool ColourRunner::colourText()
     pane->setFocus();
     pane->select(range.restoreStart, range.restoreLength);
     pane->setFocus();
-    m_app.setBusy(false);
+    m_env.documents.setBusy(false);
     letEventsRun();
     return true;
 }
@@ -236,7 +226,7 @@ void ColourRunner::smartColour()
 {
     if (!colourText())
         return;  // cancelled: the style pass is part of the run the user stopped
-    EditorPane *pane = m_app.currentPane();
+    EditorPane *pane = m_env.documents.currentPane();
     if (!pane)
         return;
     RunScope run(*this);
@@ -260,7 +250,7 @@ void ColourRunner::smartColour()
 
 void ColourRunner::plainColourText()
 {
-    EditorPane *current = m_app.currentPane();
+    EditorPane *current = m_env.documents.currentPane();
     if (!current || m_running)
         return;
     QPointer<EditorPane> pane(current);
@@ -276,9 +266,9 @@ void ColourRunner::plainColourText()
         from = pane->textCursor().selectionStart();
         to = pane->textCursor().selectionEnd();
     }
-    const QRgb normal = rgbOf(m_app.state().settings.normalColour);
+    const QRgb normal = rgbOf(m_env.state.settings.normalColour);
     ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
     pane->select(start, length);
-    m_app.setBusy(false);
+    m_env.documents.setBusy(false);
     letEventsRun();
 }

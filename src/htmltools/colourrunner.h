@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <vector>
 
-class Application;
+struct ActionEnv;
 struct Settings;
 
 /// Runs colour text, smart colour and plain colour text on the current
@@ -18,8 +18,7 @@ class ColourRunner : public QObject
 {
     Q_OBJECT
 public:
-    /// The application's runner, created on first use.
-    static ColourRunner *of(Application &app);
+    explicit ColourRunner(ActionEnv &env, QObject *parent = nullptr);
 
     /// Colour text ("COLTEXT"). False when cancelled or when nothing ran.
     bool colourText();
@@ -39,11 +38,10 @@ public:
 
 private:
     class RunScope;
-    explicit ColourRunner(Application &app);
     /// Lets pending events run while input other than Esc is held back.
     void letEventsRun();
 
-    Application &m_app;
+    ActionEnv &m_env;
     colourscan::Scanner m_scanner;
     bool m_running = false;
 };

@@ -1,7 +1,9 @@
 #include "htmltools/dictionaries.h"
 #include "htmltools/dictionaryfile.h"
 
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/messages.h"
 
 #include <QFile>
 
@@ -20,10 +22,10 @@ namespace {
 
 // Reads one dictionary file of the program folder; reports a missing or
 // unfinished file and returns what was read before the failure.
-QStringList loadFile(Application &app, const char *fileName, int capacity, bool barsToCommas)
+QStringList loadFile(ActionEnv &env, const char *fileName, int capacity, bool barsToCommas)
 {
     const QString name = QString::fromLatin1(fileName);
-    QFile file(app.state().programFolder + name);
+    QFile file(env.state.programFolder + name);
     dictionary::ReadResult result;
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
@@ -34,34 +36,34 @@ QStringList loadFile(Application &app, const char *fileName, int capacity, bool 
         result = dictionary::read(text, capacity, barsToCommas);
     }
     if (!result.complete)
-        app.messages().show(dictionary::notFoundMessage(name, app.state().programFolder));
+        env.messages.show(dictionary::notFoundMessage(name, env.state.programFolder));
     return result.lines;
 }
 
 }  // namespace
 
-void loadAttributes(Application &app)
+void loadAttributes(ActionEnv &env)
 {
-    app.state().dictionaries.attributes =
-        loadFile(app, Dictionaries::AttributesFile, Dictionaries::AttributesCapacity, false);
+    env.state.dictionaries.attributes =
+        loadFile(env, Dictionaries::AttributesFile, Dictionaries::AttributesCapacity, false);
 }
 
-void loadTags(Application &app)
+void loadTags(ActionEnv &env)
 {
-    app.state().dictionaries.tags = loadFile(app, Dictionaries::TagsFile, Dictionaries::TagsCapacity, true);
+    env.state.dictionaries.tags = loadFile(env, Dictionaries::TagsFile, Dictionaries::TagsCapacity, true);
 }
 
-void loadExtended(Application &app)
+void loadExtended(ActionEnv &env)
 {
     QList<ExtendedEntry> entries;
-    for (const QString &line : loadFile(app, Dictionaries::ExtendedFile, Dictionaries::ExtendedCapacity, false))
+    for (const QString &line : loadFile(env, Dictionaries::ExtendedFile, Dictionaries::ExtendedCapacity, false))
         entries << ExtendedEntry::fromLine(line);
-    app.state().dictionaries.extended = entries;
+    env.state.dictionaries.extended = entries;
 }
 
-void loadDictionaries(Application &app)
+void loadDictionaries(ActionEnv &env)
 {
-    loadAttributes(app);
-    loadTags(app);
-    loadExtended(app);
+    loadAttributes(env);
+    loadTags(env);
+    loadExtended(env);
 }

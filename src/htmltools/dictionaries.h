@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class Application;
+struct ActionEnv;
 
 /// One entry of "Extended.dat": a named character reference.
 struct ExtendedEntry {
@@ -36,10 +36,10 @@ struct Dictionaries {
 
 /// Loads "Attributes.dat", "Tags.dat" and "Extended.dat", in this order, into
 /// the application's dictionaries (each loader reports its own problems).
-void loadDictionaries(Application &app);
+void loadDictionaries(ActionEnv &env);
 
 /// The three loaders; each replaces its list and reports a missing or
 /// unfinished file by message, keeping the lines read before the failure.
-void loadAttributes(Application &app);
-void loadTags(Application &app);
-void loadExtended(Application &app);
+void loadAttributes(ActionEnv &env);
+void loadTags(ActionEnv &env);
+void loadExtended(ActionEnv &env);

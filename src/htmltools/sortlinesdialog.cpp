@@ -1,7 +1,10 @@
 #include "htmltools/sortlinesdialog.h"
 
 #include "htmltools/effects.h"
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,13 +31,13 @@ QListWidget *lineList(const QString &name, const QStringList &lines, const QColo
 }
 }  // namespace
 
-SortLinesDialog::SortLinesDialog(Application &app, QWidget *parent) : QDialog(parent), m_app(app)
+SortLinesDialog::SortLinesDialog(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
 {
     setObjectName(QStringLiteral("frmSort"));
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QStringList lines = effects::splitLines(app.state().wizardResult);
+    const QStringList lines = effects::splitLines(env.state.wizardResult);
     m_sorted = effects::sortedLines(lines);
 
     auto *unsortedFrame = new QGroupBox(tr("Unsorted"), this);
@@ -89,12 +92,12 @@ SortLinesDialog::SortLinesDialog(Application &app, QWidget *parent) : QDialog(pa
 
 void SortLinesDialog::finish()
 {
-    m_app.state().wizardResult = effects::joinSorted(m_sorted, m_descending->isChecked());
+    m_env.state.wizardResult = effects::joinSorted(m_sorted, m_descending->isChecked());
     accept();
 }
 
 void SortLinesDialog::cancelSort()
 {
-    m_app.state().wizardResult = QString::fromLatin1(CancelMarker);
+    m_env.state.wizardResult = QString::fromLatin1(CancelMarker);
     reject();
 }

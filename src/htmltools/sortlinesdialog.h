@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-class Application;
+struct ActionEnv;
 class QRadioButton;
 
 /// The "Sort Selected Lines" dialog: shows the lines of wizardResult unsorted
@@ -15,13 +15,13 @@ public:
     static constexpr const char *CancelMarker = "*287283&&";
     static constexpr const char *Caption = "Sort Selected Lines";
 
-    explicit SortLinesDialog(Application &app, QWidget *parent = nullptr);
+    explicit SortLinesDialog(ActionEnv &env, QWidget *parent = nullptr);
 
 private:
     void finish();
     void cancelSort();
 
-    Application &m_app;
+    ActionEnv &m_env;
     QStringList m_sorted;
     QRadioButton *m_descending = nullptr;
 };

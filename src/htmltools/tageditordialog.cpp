@@ -2,7 +2,10 @@
 
 #include "command/insertion.h"
 #include "htmltools/tageditortext.h"
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -25,7 +28,7 @@ constexpr int ColourLargeChange = 15;
 const QStringList ColourAttributes = {"COLOR=", "BGCOLOR=", "TEXT=", "LINK=", "VLINK=", "ALINK="};
 }  // namespace
 
-TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(parent), m_app(app)
+TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -52,7 +55,7 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
     m_attributes = new QListWidget(this);
     m_attributes->setObjectName(QStringLiteral("lstAttributes"));
     m_attributes->setSortingEnabled(true);
-    m_attributes->addItems(app.state().dictionaries.attributes);
+    m_attributes->addItems(env.state.dictionaries.attributes);
 
     auto *colourFrame = new QGroupBox(tr("Colour"), this);
     colourFrame->setObjectName(QStringLiteral("fraColour"));
@@ -129,7 +132,7 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
 
     // Opening: the tag without "<" and ">", caret at the end; this fill does not count as a change.
     m_tagFrame->setTitle(tr(MainTagCaption));
-    const QString box = tageditortext::boxText(app.state().wizardResult);
+    const QString box = tageditortext::boxText(env.state.wizardResult);
     m_text->setPlainText(box);
     m_text->moveCursor(QTextCursor::End);
     if (tageditortext::isEndTag(box))
@@ -156,7 +159,7 @@ void TagEditorDialog::insertAttribute(QListWidgetItem *item)
         return;
     QTextCursor c = m_text->textCursor();
     c.insertText(tageditortext::attributeInsertion(c.selectedText(), item->text(),
-                                                   m_app.state().settings.uppercaseTags));
+                                                   m_env.state.settings.uppercaseTags));
     m_text->setTextCursor(c);
     m_text->setFocus();
 }
@@ -173,7 +176,7 @@ void TagEditorDialog::colourChanged()
 void TagEditorDialog::chooseColour()
 {
     QColorDialog dialog(QColor(m_red->value(), m_green->value(), m_blue->value()), this);
-    if (m_app.dialogs().run(dialog) != QDialog::Accepted)
+    if (m_env.dialogs.run(dialog) != QDialog::Accepted)
         return;
     const QColor chosen = dialog.currentColor();
     m_red->setValue(chosen.red());
@@ -184,13 +187,13 @@ void TagEditorDialog::chooseColour()
 void TagEditorDialog::insertColour()
 {
     m_text->insertPlainText(tageditortext::colourInsertion(m_colourAttribute->currentText(), colourText(),
-                                                           m_app.state().settings.uppercaseTags));
+                                                           m_env.state.settings.uppercaseTags));
     m_text->setFocus();
 }
 
 void TagEditorDialog::replaceTag()
 {
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     // The pane counts a line break as CR LF; hand the tag over the same way.
     QString box = m_text->toPlainText();
     box.replace(u'\n', QLatin1String("\r\n"));
@@ -202,7 +205,7 @@ void TagEditorDialog::replaceTag()
 void TagEditorDialog::cancel()
 {
     if (m_modified
-        && m_app.messages().show(QString::fromLatin1(QuitQuestion), QMessageBox::Yes | QMessageBox::No,
+        && m_env.messages.show(QString::fromLatin1(QuitQuestion), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Question, QString::fromLatin1(QuitTitle))
                == QMessageBox::No)
         return;
@@ -211,6 +214,6 @@ void TagEditorDialog::cancel()
 
 void TagEditorDialog::reject()
 {
-    m_app.state().wizardResult = QString::fromLatin1(CancelMarker);
+    m_env.state.wizardResult = QString::fromLatin1(CancelMarker);
     QDialog::reject();
 }

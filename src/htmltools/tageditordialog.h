@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Application;
+struct ActionEnv;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -21,7 +21,7 @@ public:
     static constexpr const char *CancelMarker = "*&*^&**";
     static constexpr const char *Caption = "Tag Editor";
 
-    explicit TagEditorDialog(Application &app, QWidget *parent = nullptr);
+    explicit TagEditorDialog(ActionEnv &env, QWidget *parent = nullptr);
 
     bool isModified() const { return m_modified; }
 
@@ -38,7 +38,7 @@ private:
     void cancel();
     QString colourText() const;
 
-    Application &m_app;
+    ActionEnv &m_env;
     QGroupBox *m_tagFrame = nullptr;
     QPlainTextEdit *m_text = nullptr;
     QGroupBox *m_urlFrame = nullptr;

@@ -1,16 +1,22 @@
 // The dispatcher actions of the tag tools: tag matching and the tag editor,
 // the whole-document transforms, and the selected-text effects and line tools.
+#include "htmltools/tagtoolactions.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "command/dispatcher.h"
 #include "command/insertion.h"
+#include "command/keywords.h"
 #include "document/editorpane.h"
+#include "document/setupstore.h"
 #include "htmltools/effects.h"
 #include "htmltools/paneedits.h"
 #include "htmltools/sortlinesdialog.h"
 #include "htmltools/tageditordialog.h"
 #include "htmltools/tagmatch.h"
 #include "htmltools/transforms.h"
-#include "shell/application.h"
-#include "shell/mainwindow.h"
-#include "shell/modules.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 
 #include <QTextCursor>
 #include <algorithm>
@@ -56,7 +62,7 @@ std::optional<tagmatch::Span> tagAroundCaret(EditorPane &pane)
 class TagTools
 {
 public:
-    explicit TagTools(Application &app) : m_app(app) {}
+    explicit TagTools(ActionEnv &env) : m_env(env) {}
 
     void matchTag();
     void editTag();
@@ -72,25 +78,25 @@ public:
     void sort();
 
 private:
-    EditorPane *pane() const { return m_app.currentPane(); }
+    EditorPane *pane() const { return m_env.documents.currentPane(); }
     bool requireSelection(EditorPane *p);
     // Puts an effect's tags through NormaliseTagCase and writes it over the selection.
     void insertNormalised(EditorPane *p, const QString &html);
 
-    Application &m_app;
+    ActionEnv &m_env;
 };
 
 bool TagTools::requireSelection(EditorPane *p)
 {
     if (p->selLength() > 0)
         return true;
-    m_app.messages().show(text(OnlySelected), QMessageBox::Ok, QMessageBox::Information, text(NoSelectedTitle));
+    m_env.messages.show(text(OnlySelected), QMessageBox::Ok, QMessageBox::Information, text(NoSelectedTitle));
     return false;
 }
 
 void TagTools::insertNormalised(EditorPane *p, const QString &html)
 {
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     state.wizardResult = html;
     state.wizardClosingPart.clear();
     insertion::normaliseSlots(state);
@@ -105,13 +111,13 @@ void TagTools::matchTag()
         return;
     const auto tag = tagAroundCaret(*p);
     if (!tag) {
-        m_app.messages().show(text(NoTagSelected));
+        m_env.messages.show(text(NoTagSelected));
         return;
     }
     p->select(int(tag->start), int(tag->length));
     const auto element = tagmatch::findElement(p->text(), *tag);
     if (!element) {
-        m_app.messages().show(text(MatchNotFound));
+        m_env.messages.show(text(MatchNotFound));
         return;
     }
     p->select(int(element->start), int(element->length));
@@ -126,12 +132,12 @@ void TagTools::editTag()
     const auto tag = tagAroundCaret(*p);
     if (!tag)
         return;
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     p->select(int(tag->start), int(tag->length));
     state.wizardResult = p->selText();
     {
-        TagEditorDialog dialog(m_app, m_app.mainWindow());
-        m_app.dialogs().run(dialog);
+        TagEditorDialog dialog(m_env, m_env.documents.dialogParent());
+        m_env.dialogs.run(dialog);
     }
     if (state.wizardResult != QLatin1String(TagEditorDialog::CancelMarker)) {
         p->setSelText(state.wizardResult);
@@ -148,16 +154,16 @@ void TagTools::caseAll(bool uppercase)
     const int caret = p->selStart();
     paneedits::apply(*p, transforms::convertCase(p->text(), uppercase));
     p->setSelStart(caret);
-    m_app.messages().show(text(OperationCompleted), QMessageBox::Ok, QMessageBox::Information, text(DoneTitle));
+    m_env.messages.show(text(OperationCompleted), QMessageBox::Ok, QMessageBox::Information, text(DoneTitle));
 
-    Settings &settings = m_app.state().settings;
+    Settings &settings = m_env.state.settings;
     if (settings.uppercaseTags != uppercase) {
-        const auto answer = m_app.messages().show(text(uppercase ? UppercaseQuestion : LowercaseQuestion),
+        const auto answer = m_env.messages.show(text(uppercase ? UppercaseQuestion : LowercaseQuestion),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                                                   text(uppercase ? UppercaseTitle : LowercaseTitle));
         if (answer == QMessageBox::Yes) {
             settings.uppercaseTags = uppercase;
-            m_app.saveSettings();
+            setupstore::save(m_env);
         }
     }
     p->setFocus();
@@ -172,7 +178,7 @@ void TagTools::slashAll()
     const int length = p->selLength();
     paneedits::apply(*p, transforms::slashRewrite(p->text()));
     p->setSelStart(start);
-    if (m_app.state().keepSelectedTextWorking)
+    if (m_env.state.keepSelectedTextWorking)
         p->setSelLength(length);
 }
 
@@ -187,7 +193,7 @@ void TagTools::slashSelected()
     if (selected.contains(u'\\'))
         p->setSelText(transforms::convertSlashes(selected));
     p->setSelStart(start);
-    if (m_app.state().keepSelectedTextWorking)
+    if (m_env.state.keepSelectedTextWorking)
         p->setSelLength(length);
 }
 
@@ -196,9 +202,9 @@ void TagTools::removeHtml()
     EditorPane *p = pane();
     if (!p || !requireSelection(p))
         return;
-    m_app.setBusy(true);
+    m_env.documents.setBusy(true);
     p->setSelText(transforms::removeHtml(p->selText()));
-    m_app.setBusy(false);
+    m_env.documents.setBusy(false);
 }
 
 void TagTools::bigFirst()
@@ -224,7 +230,7 @@ void TagTools::wave()
     if (!p || !requireSelection(p))
         return;
     if (p->selLength() > effects::EffectLimit) {
-        m_app.messages().show(text(TooMuchText), QMessageBox::Ok, QMessageBox::Information, text(TooMuchTitle));
+        m_env.messages.show(text(TooMuchText), QMessageBox::Ok, QMessageBox::Information, text(TooMuchTitle));
         return;
     }
     insertNormalised(p, effects::wave(p->selText()));
@@ -256,19 +262,19 @@ void TagTools::sort()
     EditorPane *p = pane();
     if (!p)
         return;
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     const int start = p->selStart();
     state.wizardResult = p->selText();
     if (p->selLength() == 0) {
-        m_app.messages().show(text(NoSelectedLines));
+        m_env.messages.show(text(NoSelectedLines));
         return;
     }
     if (!state.wizardResult.contains(u'\r')) {
-        m_app.messages().show(text(NoMultiLine));
+        m_env.messages.show(text(NoMultiLine));
         state.wizardResult = text(SortLinesDialog::CancelMarker);
     } else {
-        SortLinesDialog dialog(m_app, m_app.mainWindow());
-        m_app.dialogs().run(dialog);
+        SortLinesDialog dialog(m_env, m_env.documents.dialogParent());
+        m_env.dialogs.run(dialog);
     }
     if (state.wizardResult == QLatin1String(SortLinesDialog::CancelMarker))
         return;
@@ -278,13 +284,13 @@ void TagTools::sort()
 
 }  // namespace
 
-void registerTagToolActions(Application &app)
+void registerTagToolActions(ActionEnv &env)
 {
-    auto tools = std::make_shared<TagTools>(app);
-    Dispatcher &d = app.dispatcher();
-    d.setAction(QStringLiteral("MATCH"), [tools](CommandContext &) { tools->matchTag(); });
-    d.setAction(QStringLiteral("EDITTAG"), [tools](CommandContext &) { tools->editTag(); });
-    d.setAction(QStringLiteral("ALL"), [tools](CommandContext &c) {
+    auto tools = std::make_shared<TagTools>(env);
+    Dispatcher &d = env.dispatcher;
+    d.setAction(kw::Match, [tools](CommandContext &) { tools->matchTag(); });
+    d.setAction(kw::Edittag, [tools](CommandContext &) { tools->editTag(); });
+    d.setAction(kw::All, [tools](CommandContext &c) {
         const QString sub = c.fields.f2().toUpper();
         if (sub == QLatin1String("UPPER"))
             tools->caseAll(true);
@@ -293,16 +299,16 @@ void registerTagToolActions(Application &app)
         else if (sub == QLatin1String("SLASH"))
             tools->slashAll();
     });
-    d.setAction(QStringLiteral("CONVERT"), [tools](CommandContext &) { tools->slashSelected(); });
-    d.setAction(QStringLiteral("REMOVEHTML"), [tools](CommandContext &) { tools->removeHtml(); });
-    d.setAction(QStringLiteral("BIG"), [tools](CommandContext &c) {
+    d.setAction(kw::Convert, [tools](CommandContext &) { tools->slashSelected(); });
+    d.setAction(kw::Removehtml, [tools](CommandContext &) { tools->removeHtml(); });
+    d.setAction(kw::Big, [tools](CommandContext &c) {
         if (c.fields.f2().compare(QLatin1String("FIRST"), Qt::CaseInsensitive) == 0)
             tools->bigFirst();
         else
             tools->bigAll();
     });
-    d.setAction(QStringLiteral("WAVETEXT"), [tools](CommandContext &) { tools->wave(); });
-    d.setAction(QStringLiteral("INDENT"), [tools](CommandContext &) { tools->indent(); });
-    d.setAction(QStringLiteral("DELETELINE"), [tools](CommandContext &) { tools->deleteLine(); });
-    d.setAction(QStringLiteral("SORT"), [tools](CommandContext &) { tools->sort(); });
+    d.setAction(kw::Wavetext, [tools](CommandContext &) { tools->wave(); });
+    d.setAction(kw::Indent, [tools](CommandContext &) { tools->indent(); });
+    d.setAction(kw::Deleteline, [tools](CommandContext &) { tools->deleteLine(); });
+    d.setAction(kw::Sort, [tools](CommandContext &) { tools->sort(); });
 }

@@ -3,8 +3,10 @@
 #include "document/editorpane.h"
 #include "palettes/colourswatch.h"
 #include "palettes/outsideclick.h"
-#include "shell/application.h"
-#include "shell/mainwindow.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -15,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ColourPalette::ColourPalette(Application &app, colourchoice::RecentColours &recent, QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_app(app), m_recent(recent)
+ColourPalette::ColourPalette(ActionEnv &env, colourchoice::RecentColours &recent, QWidget *parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_env(env), m_recent(recent)
 {
     setObjectName(QStringLiteral("ColourPalette"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,9 +107,9 @@ void ColourPalette::chooseMore()
 {
     // The dialog is modal; the pop-up steps aside first so the dialog gets the input.
     hide();
-    QColorDialog dialog(m_app.mainWindow());
+    QColorDialog dialog(m_env.documents.dialogParent());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (m_app.dialogs().run(dialog) != QDialog::Accepted || !dialog.currentColor().isValid()) {
+    if (m_env.dialogs.run(dialog) != QDialog::Accepted || !dialog.currentColor().isValid()) {
         close();
         return;
     }
@@ -121,9 +123,9 @@ void ColourPalette::insertColour(ColourValue colour)
     if (m_done)
         return;
     m_done = true;
-    AppState &state = m_app.state();
+    AppState &state = m_env.state;
     state.wizardResult = colourchoice::htmlColourText(colour);
-    if (EditorPane *pane = m_app.currentPane()) {
+    if (EditorPane *pane = m_env.documents.currentPane()) {
         pane->setSelText(state.wizardResult);
         pane->setFocus();
     }

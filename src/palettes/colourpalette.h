@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class Application;
+struct ActionEnv;
 class ColourSwatch;
 class QPushButton;
 
@@ -18,7 +18,7 @@ public:
     static constexpr const char *RecentCaption = "Recent Colors";
     static constexpr const char *MoreCaption = "More Colors...";
 
-    ColourPalette(Application &app, colourchoice::RecentColours &recent, QWidget *parent = nullptr);
+    ColourPalette(ActionEnv &env, colourchoice::RecentColours &recent, QWidget *parent = nullptr);
 
     ColourSwatch *fixedSwatch(int index) const { return m_fixed.value(index); }
     ColourSwatch *recentSwatch(int index) const { return m_recentSwatches.value(index); }
@@ -39,7 +39,7 @@ private:
     void chooseMore();
     void insertColour(ColourValue colour);
 
-    Application &m_app;
+    ActionEnv &m_env;
     colourchoice::RecentColours &m_recent;
     QVector<ColourSwatch *> m_fixed;
     QVector<ColourSwatch *> m_recentSwatches;

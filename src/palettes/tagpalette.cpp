@@ -5,7 +5,10 @@
 #include "palettes/outsideclick.h"
 #include "palettes/palettetables.h"
 #include "platform/paths.h"
-#include "shell/application.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +17,8 @@ namespace {
 constexpr int TextPaddingPx = 8;
 }
 
-TagPalette::TagPalette(Application &app, int number, QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_app(app), m_number(number),
+TagPalette::TagPalette(ActionEnv &env, int number, QWidget *parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_env(env), m_number(number),
       m_table(palettes::table(number))
 {
     setObjectName(QStringLiteral("PullDown%1").arg(number));
@@ -70,7 +73,7 @@ int TagPalette::entryAt(const QPoint &pos) const
 
 QColor TagPalette::entryBackground(int index) const
 {
-    const Settings &s = m_app.state().settings;
+    const Settings &s = m_env.state.settings;
     if (index == m_pressed)
         return colourchoice::toQColor(s.pulldownPressedColour);
     if (index == m_hover)
@@ -81,7 +84,7 @@ QColor TagPalette::entryBackground(int index) const
 void TagPalette::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor back = colourchoice::toQColor(m_app.state().settings.pulldownBackColour);
+    const QColor back = colourchoice::toQColor(m_env.state.settings.pulldownBackColour);
     p.fillRect(rect(), back);
     for (int i = 0; i < m_rects.size(); ++i) {
         const QRect r = m_rects[i];
@@ -156,8 +159,8 @@ void TagPalette::choose(int index)
     const QString command = m_table.entries[index].command;
     // The pop-up goes before the command runs, so a wizard it opens gets the input.
     hide();
-    m_app.runCommand(command);
-    if (EditorPane *pane = m_app.focusedPane())
+    m_env.run(command);
+    if (EditorPane *pane = m_env.documents.focusedPane())
         pane->setFocus();
     close();
 }

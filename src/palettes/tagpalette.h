@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Application;
+struct ActionEnv;
 struct PaletteTable;
 
 /// A pull-down tag palette: a borderless pop-up listing the entries of one of
@@ -12,7 +12,7 @@ class TagPalette : public QWidget
 {
     Q_OBJECT
 public:
-    TagPalette(Application &app, int number, QWidget *parent = nullptr);
+    TagPalette(ActionEnv &env, int number, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
     /// The highlighted entry, -1 for none.
@@ -39,7 +39,7 @@ private:
     void setHover(int index);
     void choose(int index);
 
-    Application &m_app;
+    ActionEnv &m_env;
     int m_number;
     const PaletteTable &m_table;
     QVector<QRect> m_rects;  // by entry index

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/productinfo.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ class QWidget;
 class Messages
 {
 public:
-    static constexpr const char *DefaultTitle = "Vornic HTML 97";
+    static constexpr const char *DefaultTitle = productinfo::ProductName;
 
     enum class Mode { Interactive, Batch, Scripted };
 

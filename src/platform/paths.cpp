@@ -54,6 +54,13 @@ bool samePath(const QString &a, const QString &b)
 
 QString toNative(const QString &path) { return QDir::toNativeSeparators(path); }
 
+void ensureFolder(QString &folder, const QString &fallback)
+{
+    folder = withTrailingSeparator(folder);
+    if (folder.isEmpty() || !QDir::setCurrent(folder))
+        folder = fallback;
+}
+
 }  // namespace paths
 
 namespace twips {

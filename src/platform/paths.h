@@ -33,6 +33,10 @@ bool samePath(const QString &a, const QString &b);
 /// Converts a native path for display (native separators).
 QString toNative(const QString &path);
 
+/// EnsureFolder: appends the separator and makes \a folder the current folder;
+/// when it cannot be entered, \a folder becomes \a fallback.
+void ensureFolder(QString &folder, const QString &fallback);
+
 }  // namespace paths
 
 /// Twips: 15 per pixel at 96 dpi, scaled by the screen's logical dpi.

@@ -1,7 +1,7 @@
 #include "shell/aboutdialog.h"
 
 #include "shell/application.h"
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

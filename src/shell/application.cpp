@@ -4,8 +4,11 @@
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "document/settings.h"
+#include "document/setupstore.h"
+#include "htmltools/colourrunner.h"
 #include "platform/paths.h"
 #include "platform/programfolder.h"
+#include "shell/documentmenus.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -32,7 +35,16 @@ Application::Application(Mode mode, QObject *parent)
     m_state.settings = Settings::defaults(m_state.programFolder);
     m_state.documentFolder = m_state.programFolder;
 
-    m_files = std::make_unique<DocumentFiles>(*this);
+    m_files = std::make_unique<DocumentFiles>(m_env);
+    connect(m_files.get(), &DocumentFiles::recentFilesChanged, this, [this](const QStringList &files) {
+        if (m_mainWindow)
+            m_mainWindow->refreshRecentMenu(files);
+        for (DocumentWindow *doc : openDocuments())
+            doc->refreshRecentMenu(files);
+        emit recentFilesChanged();
+    });
+    connect(m_files.get(), &DocumentFiles::documentSaved, this, &Application::documentListChanged);
+    m_colourRunner = std::make_unique<ColourRunner>(m_env);
     m_mainWindow = std::make_unique<MainWindow>(*this);
     m_messages.setParentWindow(m_mainWindow.get());
 
@@ -47,7 +59,7 @@ Application::~Application()
 {
     // Document windows close without prompts when the application object goes.
     for (DocumentWindow *doc : openDocuments())
-        m_slots[doc->index() - 1].modified = false;
+        doc->discardChanges();
     m_mainWindow.reset();
 }
 
@@ -55,47 +67,15 @@ QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 
 void Application::runCommand(const QString &command) { m_dispatcher.runCommand(command); }
 
-void Application::ensureFolder(QString &folder)
-{
-    folder = paths::withTrailingSeparator(folder);
-    if (folder.isEmpty() || !QDir::setCurrent(folder))
-        folder = m_state.programFolder;
-}
+void Application::ensureFolder(QString &folder) { paths::ensureFolder(folder, m_state.programFolder); }
 
 void Application::loadSettings()
 {
-    Settings &s = m_state.settings;
-    QFile file(m_state.programFolder + QString::fromLatin1(settingsfile::FileName));
-    bool complete = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        // The file is ours and plain ASCII in practice; read it as UTF-8 when it is valid.
-        QString text = QString::fromUtf8(bytes);
-        if (text.contains(QChar::ReplacementCharacter))
-            text = QString::fromLatin1(bytes);
-        complete = settingsfile::read(text, s);
-    }
-    ensureFolder(s.artHome);
-    ensureFolder(s.htmlHome);
-    m_state.keepSelectedTextWorking = s.keepSelectedText;
-    if (!complete)
-        saveSettings();
+    setupstore::load(m_env);
     emit settingsLoaded();
 }
 
-bool Application::saveSettings()
-{
-    ensureFolder(m_state.settings.artHome);
-    ensureFolder(m_state.settings.htmlHome);
-    QSaveFile file(m_state.programFolder + QString::fromLatin1(settingsfile::FileName));
-    const QByteArray bytes = settingsfile::write(m_state.settings).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_messages.show(QString::fromLatin1(SettingsWriteError));
-        return false;
-    }
-    return true;
-}
+bool Application::saveSettings() { return setupstore::save(m_env); }
 
 bool Application::isSlotFree(int index) const
 {
@@ -133,8 +113,13 @@ DocumentWindow *Application::createDocument()
         m_windows.append(nullptr);
         index = int(m_slots.size());
     }
-    m_slots[index - 1] = DocumentSlot{false, false};
-    auto *doc = new DocumentWindow(*this, index);
+    m_slots[index - 1] = DocumentSlot{false};
+    auto *doc = new DocumentWindow(m_env, *m_files, index);
+    const documentmenus::Menus menus = documentmenus::build(*doc, *this);
+    doc->setMenus(menus.menus, menus.recentActions);
+    doc->setContextMenu(menus.contextMenu);
+    connect(doc, &DocumentWindow::modifiedStateChanged, this, &Application::modifiedStateChanged);
+    connect(doc, &DocumentWindow::unloaded, this, &Application::documentUnloaded);
     m_windows[index - 1] = doc;
     m_mainWindow->addDocument(doc);
     return doc;
@@ -222,12 +207,10 @@ void Application::switchEditorPanes()
         doc->switchEditorPanes();
 }
 
-bool Application::isModified(int index) const { return !isSlotFree(index) && m_slots[index - 1].modified; }
-
-void Application::setModified(int index, bool modified)
+bool Application::isModified(int index) const
 {
-    if (index >= 1 && index <= m_slots.size())
-        m_slots[index - 1].modified = modified;
+    const DocumentWindow *doc = document(index);
+    return doc && doc->isModified();
 }
 
 void Application::documentUnloaded(DocumentWindow *window)

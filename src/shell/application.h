@@ -5,6 +5,7 @@
 #include "command/dispatcher.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
+#include "platform/productinfo.h"
 #include "platform/userstore.h"
 
 #include <QObject>
@@ -12,15 +13,15 @@
 #include <QVector>
 #include <memory>
 
+class ColourRunner;
 class DocumentFiles;
 class DocumentWindow;
 class EditorPane;
 class MainWindow;
 
-/// Free and Modified flags of one entry of the document list.
+/// One entry of the document list: free, or held by an open document window.
 struct DocumentSlot {
     bool free = true;
-    bool modified = false;
 };
 
 /// The application object: owns the shared state, the services and the main
@@ -31,9 +32,8 @@ class Application : public QObject, public DocumentAccess
 public:
     enum class Mode { Interactive, Batch, Test };
 
-    static constexpr const char *Title = "Vornic HTML 97";
-    static constexpr const char *SupportEmail = "support@vornic.example";
-    static constexpr const char *SettingsWriteError = "Serious Error trying to write to `settings.ini` file";
+    static constexpr const char *Title = productinfo::ProductName;
+    static constexpr const char *SupportEmail = productinfo::SupportEmail;
 
     explicit Application(Mode mode = Mode::Interactive, QObject *parent = nullptr);
     ~Application() override;
@@ -44,6 +44,8 @@ public:
     UserStore &userStore() { return m_userStore; }
     Dispatcher &dispatcher() { return m_dispatcher; }
     DocumentFiles &files() { return *m_files; }
+    /// Colour text, smart colour and plain colour text of the active document.
+    ColourRunner &colourRunner() { return *m_colourRunner; }
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     Mode mode() const { return m_mode; }
     bool isBatch() const override { return m_mode == Mode::Batch; }
@@ -67,9 +69,9 @@ public:
     QList<DocumentWindow *> openDocuments() const override;
     int openDocumentCount() const;
     /// Takes the first free slot (or a new one) and creates its window, not yet shown.
-    DocumentWindow *createDocument();
+    DocumentWindow *createDocument() override;
     /// Shows a new window, maximised when "Maximize Pad On New Page" is on.
-    void showDocument(DocumentWindow *window);
+    void showDocument(DocumentWindow *window) override;
     /// NEWPAD.
     DocumentWindow *newDocument() override;
     DocumentWindow *activeDocument() const override;
@@ -86,10 +88,8 @@ public:
     /// text, caret and selection into the pane the setting now selects.
     void switchEditorPanes();
 
+    /// The Modified flag of document \a index (owned by its window).
     bool isModified(int index) const;
-    void setModified(int index, bool modified);
-    /// The unload step of a closing document window.
-    void documentUnloaded(DocumentWindow *window);
 
     /// Writes a status bar panel (1 to 3).
     void setStatusText(int panel, const QString &text) override;
@@ -106,6 +106,8 @@ signals:
 
 private:
     void registerCoreActions();
+    /// The unload step of a closing document window.
+    void documentUnloaded(DocumentWindow *window);
     void refreshRecentMenusOf(DocumentWindow *window);
 
     Mode m_mode;
@@ -116,6 +118,7 @@ private:
     Dispatcher m_dispatcher;
     ActionEnv m_env;
     std::unique_ptr<DocumentFiles> m_files;
+    std::unique_ptr<ColourRunner> m_colourRunner;
     std::unique_ptr<MainWindow> m_mainWindow;
     QVector<DocumentSlot> m_slots;
     QVector<QPointer<DocumentWindow>> m_windows;

@@ -33,7 +33,7 @@ int run(const QStringList &arguments)
     for (const QString &f : files)
         app.runCommand(QStringLiteral("OPEN}") + absolute(f));
 
-    const macrorunner::Result result = macrorunner::run(app, absolute(arguments.first()));
+    const macrorunner::Result result = macrorunner::run(app.env(), absolute(arguments.first()));
     if (!result.opened)
         return 2;
     return result.failedLines > 0 ? 1 : 0;

@@ -1,5 +1,6 @@
 // The dispatcher actions of the document, file, settings and caret commands.
 #include "command/insertion.h"
+#include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -13,28 +14,28 @@ void Application::registerCoreActions()
 {
     Dispatcher &d = m_dispatcher;
 
-    d.setAction(QStringLiteral("HTML"), [this](CommandContext &c) {
+    d.setAction(kw::Html, [this](CommandContext &c) {
         insertion::htmlCommand(m_state, focusedPane(), c.fields.f2(), c.fields.f3());
     });
-    d.setAction(QStringLiteral("NEWPAD"), [this](CommandContext &) { newDocument(); });
-    d.setAction(QStringLiteral("CLOSECURRENTPAD"), [this](CommandContext &) { closeDocument(activeDocument()); });
-    d.setAction(QStringLiteral("OPEN?"), [this](CommandContext &) { m_files->openWithDialog(); });
-    d.setAction(QStringLiteral("OPEN"), [this](CommandContext &c) {
+    d.setAction(kw::Newpad, [this](CommandContext &) { newDocument(); });
+    d.setAction(kw::Closecurrentpad, [this](CommandContext &) { closeDocument(activeDocument()); });
+    d.setAction(kw::OpenAsk, [this](CommandContext &) { m_files->openWithDialog(); });
+    d.setAction(kw::Open, [this](CommandContext &c) {
         if (!c.fields.f2().isEmpty())
             m_files->openDocumentFile(c.fields.f2());
     });
-    d.setAction(QStringLiteral("SAVECURRENTPAD"), [this](CommandContext &) { m_files->saveActive(); });
-    d.setAction(QStringLiteral("SAVECURRENTPADAS"), [this](CommandContext &) { m_files->saveActiveAs(); });
-    d.setAction(QStringLiteral("SAVEALL"), [this](CommandContext &) { m_files->saveAll(); });
-    d.setAction(QStringLiteral("LOADSETUP"), [this](CommandContext &) {
+    d.setAction(kw::Savecurrentpad, [this](CommandContext &) { m_files->saveActive(); });
+    d.setAction(kw::Savecurrentpadas, [this](CommandContext &) { m_files->saveActiveAs(); });
+    d.setAction(kw::Saveall, [this](CommandContext &) { m_files->saveAll(); });
+    d.setAction(kw::Loadsetup, [this](CommandContext &) {
         loadSettings();
         setBusy(false);
     });
-    d.setAction(QStringLiteral("SAVESETUP"), [this](CommandContext &) {
+    d.setAction(kw::Savesetup, [this](CommandContext &) {
         saveSettings();
         setBusy(false);
     });
-    d.setAction(QStringLiteral("MESSAGE"), [this](CommandContext &c) {
+    d.setAction(kw::Message, [this](CommandContext &c) {
         if (c.fields.f2() != m_state.lastStatusMessage) {
             setStatusText(3, c.fields.f2());
             m_state.lastStatusMessage = c.fields.f2();
@@ -42,14 +43,14 @@ void Application::registerCoreActions()
         letEventsRun();
         setBusy(false);
     });
-    d.setAction(QStringLiteral("HOURGLASS"), [this](CommandContext &c) {
+    d.setAction(kw::Hourglass, [this](CommandContext &c) {
         setBusy(c.fields.f2().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0);
     });
-    d.setAction(QStringLiteral("SELECTALL"), [this](CommandContext &) {
+    d.setAction(kw::Selectall, [this](CommandContext &) {
         if (EditorPane *pane = currentPane())
             pane->select(0, pane->textLength());
     });
-    d.setAction(QStringLiteral("CURSOR"), [this](CommandContext &c) {
+    d.setAction(kw::Cursor, [this](CommandContext &c) {
         EditorPane *pane = focusedPane();
         if (!pane)
             return;
@@ -62,7 +63,7 @@ void Application::registerCoreActions()
             pane->setSelStart(pane->offsetFromPosition(position + 1));
         }
     });
-    d.setAction(QStringLiteral("TYPE"), [this](CommandContext &c) {
+    d.setAction(kw::Type, [this](CommandContext &c) {
         if (EditorPane *pane = focusedPane())
             pane->setSelText(c.fields.f2());
     });

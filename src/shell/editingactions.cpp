@@ -1,10 +1,11 @@
 // The dispatcher actions of the clipboard, editing and insertion commands.
 #include "command/insertion.h"
+#include "command/keywords.h"
 #include "document/editorpane.h"
+#include "platform/productinfo.h"
 #include "shell/application.h"
 #include "shell/dialogsteps.h"
 #include "shell/modules.h"
-#include "shell/productinfo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -64,29 +65,29 @@ void registerEditingActions(Application &app)
     Dispatcher &d = app.dispatcher();
     AppState &state = app.state();
 
-    d.setAction(QStringLiteral("CUT"), [&app](CommandContext &) {
+    d.setAction(kw::Cut, [&app](CommandContext &) {
         EditorPane *pane = app.focusedPane();
         if (!pane || pane->selLength() == 0)
             return;
         setClipboardText(pane->selText());
         pane->setSelText(QString());
     });
-    d.setAction(QStringLiteral("COPY"), [&app](CommandContext &) {
+    d.setAction(kw::Copy, [&app](CommandContext &) {
         EditorPane *pane = app.focusedPane();
         if (pane && pane->selLength() > 0)
             setClipboardText(pane->selText());
     });
-    d.setAction(QStringLiteral("PASTE"), [&app](CommandContext &) {
+    d.setAction(kw::Paste, [&app](CommandContext &) {
         if (EditorPane *pane = app.focusedPane())
             pane->setSelText(clipboardText());
     });
-    d.setAction(QStringLiteral("APPEND"), [&app](CommandContext &) {
+    d.setAction(kw::Append, [&app](CommandContext &) {
         EditorPane *pane = app.focusedPane();
         if (pane && pane->selLength() > 0)
             setClipboardText(clipboardText() + pane->selText());
     });
-    d.setAction(QStringLiteral("EMPTYCLIPBOARD"), [](CommandContext &) { setClipboardText(QString()); });
-    d.setAction(QStringLiteral("CLIPBOARD"), [&app](CommandContext &c) {
+    d.setAction(kw::Emptyclipboard, [](CommandContext &) { setClipboardText(QString()); });
+    d.setAction(kw::Clipboard, [&app](CommandContext &c) {
         if (c.fields.f2().isEmpty()) {
             app.setBusy(false);
             c.stop = true;
@@ -95,7 +96,7 @@ void registerEditingActions(Application &app)
         setClipboardText(c.fields.f2());
     });
 
-    d.setAction(QStringLiteral("DELETE"), [&app](CommandContext &) {
+    d.setAction(kw::Delete, [&app](CommandContext &) {
         EditorPane *pane = deleteTarget(app);
         if (!pane)
             return;
@@ -110,18 +111,18 @@ void registerEditingActions(Application &app)
         }
         pane->setSelText(QString());
     });
-    d.setAction(QStringLiteral("UNDO"), [&app](CommandContext &) {
+    d.setAction(kw::Undo, [&app](CommandContext &) {
         if (EditorPane *pane = app.focusedPane())
             pane->undo();
     });
-    d.setAction(QStringLiteral("UCASETEXT"), [&app](CommandContext &) { changeCase(app.focusedPane(), true); });
-    d.setAction(QStringLiteral("LCASETEXT"), [&app](CommandContext &) { changeCase(app.focusedPane(), false); });
+    d.setAction(kw::Ucasetext, [&app](CommandContext &) { changeCase(app.focusedPane(), true); });
+    d.setAction(kw::Lcasetext, [&app](CommandContext &) { changeCase(app.focusedPane(), false); });
 
-    d.setAction(QStringLiteral("NEXTLINE"), [&app](CommandContext &) {
+    d.setAction(kw::Nextline, [&app](CommandContext &) {
         if (EditorPane *pane = app.focusedPane())
             pane->setSelText(QString::fromLatin1(LineBreak));
     });
-    d.setAction(QStringLiteral("INSERT"), [&app, &state](CommandContext &c) {
+    d.setAction(kw::Insert, [&app, &state](CommandContext &c) {
         EditorPane *pane = app.focusedPane();
         if (!pane)
             return;
@@ -129,13 +130,13 @@ void registerEditingActions(Application &app)
         pane->setSelText(user ? state.settings.userName : state.settings.companyName);
         pane->setFocus();
     });
-    d.setAction(QStringLiteral("VERSION"), [&app](CommandContext &) {
+    d.setAction(kw::Version, [&app](CommandContext &) {
         prepareResult(app, QStringLiteral("<A HREF=\"") + QString::fromLatin1(productinfo::HomePageAddress)
                               + QStringLiteral("\">") + QString::fromLatin1(productinfo::ProductName)
                               + QStringLiteral("</A> Version ") + productinfo::currentVersionText());
         insertResult(app, false);
     });
-    d.setAction(QStringLiteral("EMAIL?"), [&app, &state](CommandContext &) {
+    d.setAction(kw::EmailAsk, [&app, &state](CommandContext &) {
         const QString address = app.messages().input(QString::fromLatin1(EmailPrompt),
                                                      QString::fromLatin1(EmailTitle), state.settings.userEmail);
         if (address.isEmpty())
@@ -146,12 +147,12 @@ void registerEditingActions(Application &app)
     });
 
     // Steps around dialogs that other parts of the program provide.
-    d.setAction(QStringLiteral("TIMEDATE"), [&app](CommandContext &) {
+    d.setAction(kw::Timedate, [&app](CommandContext &) {
         dialogsteps::showTimeDateDialog(app);
         if (!isMarker(app, dialogsteps::TimeDateCancel))
             insertResult(app, true);
     });
-    d.setAction(QStringLiteral("COLOURCODE"), [&app](CommandContext &c) {
+    d.setAction(kw::Colourcode, [&app](CommandContext &c) {
         dialogsteps::showColourCodeDialog(app, 0, 0, 0);
         app.setBusy(false);
         if (isMarker(app, dialogsteps::WizardCancel)) {
@@ -160,7 +161,7 @@ void registerEditingActions(Application &app)
         }
         insertResult(app, false);
     });
-    d.setAction(QStringLiteral("EMBED"), [&app](CommandContext &c) {
+    d.setAction(kw::Embed, [&app](CommandContext &c) {
         dialogsteps::showEmbedDialog(app);
         if (isMarker(app, dialogsteps::EmbedCancel)) {
             app.setBusy(false);
@@ -169,7 +170,7 @@ void registerEditingActions(Application &app)
         }
         insertResult(app, false);
     });
-    d.setAction(QStringLiteral("ASK"), [&app](CommandContext &c) {
+    d.setAction(kw::Ask, [&app](CommandContext &c) {
         dialogsteps::showBaseDialog(app);
         app.setBusy(false);
         if (isMarker(app, dialogsteps::WizardCancel)) {
@@ -178,7 +179,7 @@ void registerEditingActions(Application &app)
         }
         insertResult(app, false);
     });
-    d.setAction(QStringLiteral("ANCHOR?"), [&app, &state](CommandContext &c) {
+    d.setAction(kw::AnchorAsk, [&app, &state](CommandContext &c) {
         state.wizardResult = QString::fromUtf8(dialogsteps::AnchorCancel);
         dialogsteps::showAnchorDialog(app);
         if (isMarker(app, dialogsteps::AnchorCancel)) {

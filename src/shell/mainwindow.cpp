@@ -1,7 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "document/documentfiles.h"
-#include "document/documentmenus.h"
+#include "shell/documentmenus.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/paths.h"

@@ -2,9 +2,8 @@
 
 class Application;
 
-// Each part of the program that owns dispatcher actions registers them here.
-void registerColouringActions(Application &app);
-void registerTagToolActions(Application &app);
+// Each part of the program that owns dispatcher actions registers them here;
+// the parts below the shell take the action environment (app.env()).
 void registerEditingActions(Application &app);
 void registerWindowActions(Application &app);
 

@@ -1,19 +1,4 @@
 #pragma once
 
-#include <QString>
-
-/// The product's name, version text and addresses.
-namespace productinfo {
-
-constexpr const char *ProductName = "Vornic HTML 97";
-constexpr const char *HomePageAddress = "http://www.vornic.example/html97/";
-constexpr const char *CreditLine =
-    "Written by the Vornic team, with thanks to everyone who sent in bug reports and ideas.";
-
-/// "Beta " + major + "." + minor + " r" + revision, numbers without leading blanks.
-QString versionText(int major, int minor, int revision);
-
-/// The version text of this build.
-QString currentVersionText();
-
-}  // namespace productinfo
+// The product constants live with the platform layer, where every layer can reach them.
+#include "platform/productinfo.h"

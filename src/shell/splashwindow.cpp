@@ -1,6 +1,6 @@
 #include "shell/splashwindow.h"
 
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>

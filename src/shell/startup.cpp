@@ -7,7 +7,7 @@
 #include "shell/application.h"
 #include "shell/dialogsteps.h"
 #include "shell/mainwindow.h"
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 #include "shell/splashwindow.h"
 #include "shell/startuphooks.h"
 #include "shell/startupscreen.h"
@@ -104,7 +104,7 @@ void run(Application &app, const QString &argument)
     app.setStatusText(3, QString());
     state.macroState = MacroState::Idle;
 
-    loadDictionaries(app);
+    loadDictionaries(app.env());
     app.letEventsRun();
 
     const QString versionText = productinfo::currentVersionText();
@@ -181,7 +181,7 @@ void run(Application &app, const QString &argument)
     main->show();
     app.letEventsRun();
 
-    loadDictionaries(app);
+    loadDictionaries(app.env());
     app.letEventsRun();
     app.letEventsRun();
 

@@ -363,12 +363,12 @@ void Toolbar::showPalette(QWidget *palette, int buttonIndex)
 
 void Toolbar::openTagPalette(int number, int buttonIndex)
 {
-    showPalette(new TagPalette(m_app, number), buttonIndex);
+    showPalette(new TagPalette(m_app.env(), number), buttonIndex);
 }
 
 void Toolbar::openColourPalette(int buttonIndex)
 {
-    showPalette(new ColourPalette(m_app, m_recent), buttonIndex);
+    showPalette(new ColourPalette(m_app.env(), m_recent), buttonIndex);
 }
 
 void Toolbar::focusActiveDocument()

@@ -1,5 +1,6 @@
 // The dispatcher actions of the document, window, panel, help, tool, folder,
 // wizard and browser commands.
+#include "command/keywords.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "shell/aboutdialog.h"
@@ -148,7 +149,7 @@ void registerWindowActions(Application &app)
     MainWindow *main = app.mainWindow();
 
     // Documents and the application.
-    d.setAction(QStringLiteral("NEWSETUP"), [&app, &state](CommandContext &c) {
+    d.setAction(kw::Newsetup, [&app, &state](CommandContext &c) {
         const int caret = dialogsteps::showNewDocumentSetup(app);
         if (resultIs(app, dialogsteps::NewSetupCancel)) {
             c.stop = true;
@@ -164,7 +165,7 @@ void registerWindowActions(Application &app)
         }
         state.colouringBusy = wasBusy;
     });
-    d.setAction(QStringLiteral("CLOSEALL"), [&app, &state](CommandContext &) {
+    d.setAction(kw::Closeall, [&app, &state](CommandContext &) {
         state.closeAllStop = false;
         while (app.openDocumentCount() > 0) {
             DocumentWindow *doc = app.activeDocument();
@@ -177,36 +178,36 @@ void registerWindowActions(Application &app)
         }
         app.setBusy(false);
     });
-    d.setAction(QStringLiteral("QUIT"), [main](CommandContext &) { main->close(); });
+    d.setAction(kw::Quit, [main](CommandContext &) { main->close(); });
 
     // The main window and the document windows.
-    d.setAction(QStringLiteral("VORNMAX"), [main](CommandContext &) { main->showMaximized(); });
-    d.setAction(QStringLiteral("VORNMIN"), [main](CommandContext &) { main->showMinimized(); });
-    d.setAction(QStringLiteral("VORNNORM"), [main](CommandContext &) { main->showNormal(); });
-    d.setAction(QStringLiteral("WINDOWMAX"), [&app](CommandContext &) {
+    d.setAction(kw::Vornmax, [main](CommandContext &) { main->showMaximized(); });
+    d.setAction(kw::Vornmin, [main](CommandContext &) { main->showMinimized(); });
+    d.setAction(kw::Vornnorm, [main](CommandContext &) { main->showNormal(); });
+    d.setAction(kw::Windowmax, [&app](CommandContext &) {
         if (QWidget *frame = frameOf(app.activeDocument()))
             frame->showMaximized();
     });
-    d.setAction(QStringLiteral("WINDOWMIN"), [&app](CommandContext &) {
+    d.setAction(kw::Windowmin, [&app](CommandContext &) {
         if (QWidget *frame = frameOf(app.activeDocument()))
             frame->showMinimized();
     });
-    d.setAction(QStringLiteral("WINDOWNORMAL"), [&app](CommandContext &) {
+    d.setAction(kw::Windownormal, [&app](CommandContext &) {
         if (QWidget *frame = frameOf(app.activeDocument()))
             frame->showNormal();
     });
-    d.setAction(QStringLiteral("WINDOWCASCADE"),
+    d.setAction(kw::Windowcascade,
                 [main](CommandContext &) { main->arrangeDocuments(MainWindow::Arrangement::Cascade); });
-    d.setAction(QStringLiteral("WINDOWTILE"), [main](CommandContext &c) {
+    d.setAction(kw::Windowtile, [main](CommandContext &c) {
         main->arrangeDocuments(is(c.fields.f2(), "HORIZONTAL") ? MainWindow::Arrangement::TileHorizontal
                                                                : MainWindow::Arrangement::TileVertical);
     });
-    d.setAction(QStringLiteral("WINDOWARRANGEICONS"),
+    d.setAction(kw::Windowarrangeicons,
                 [main](CommandContext &) { main->arrangeDocuments(MainWindow::Arrangement::ArrangeIcons); });
 
     // Panels.
-    d.setAction(QStringLiteral("TOOLBAR"), [&app](CommandContext &c) { setToolbar(app, c.fields.f2()); });
-    d.setAction(QStringLiteral("TOOLBARS"), [&app, main](CommandContext &c) {
+    d.setAction(kw::Toolbar, [&app](CommandContext &c) { setToolbar(app, c.fields.f2()); });
+    d.setAction(kw::Toolbars, [&app, main](CommandContext &c) {
         const int level = windowrules::toolbarLevelFor(c.fields.f2());
         if (level == 0) {
             setToolbar(app, QStringLiteral("OFF"));
@@ -215,47 +216,47 @@ void registerWindowActions(Application &app)
         setToolbar(app, QStringLiteral("ON"));
         main->setToolbarLevel(level);
     });
-    d.setAction(QStringLiteral("TOOLBOX"), [main](CommandContext &c) {
+    d.setAction(kw::Toolbox, [main](CommandContext &c) {
         if (is(c.fields.f2(), "ON"))
             main->showFloatingToolbox();
         else
             main->floatingToolbox()->hide();
     });
-    d.setAction(QStringLiteral("SIDEBAR"), [main](CommandContext &c) {
+    d.setAction(kw::Sidebar, [main](CommandContext &c) {
         main->setPanelVisible(MainWindow::Panel::SideBar, is(c.fields.f2(), "ON"));
         emit main->sideBarRefreshRequested();
     });
-    d.setAction(QStringLiteral("DOCBAR"), [main](CommandContext &c) {
+    d.setAction(kw::Docbar, [main](CommandContext &c) {
         main->setPanelVisible(MainWindow::Panel::DocumentBar, is(c.fields.f2(), "ON"));
     });
-    d.setAction(QStringLiteral("COMMANDLINE"), [main](CommandContext &c) {
+    d.setAction(kw::Commandline, [main](CommandContext &c) {
         main->setPanelVisible(MainWindow::Panel::CommandLine, is(c.fields.f2(), "ON"));
     });
-    d.setAction(QStringLiteral("POPUP"), [&app](CommandContext &c) { app.messages().show(c.fields.f2()); });
+    d.setAction(kw::Popup, [&app](CommandContext &c) { app.messages().show(c.fields.f2()); });
 
     // Tools, dialogs and help.
-    d.setAction(QStringLiteral("LAUNCH"), [&app](CommandContext &c) { launch(app, c.fields.f2()); });
-    d.setAction(QStringLiteral("ABOUT?"), [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::About); });
-    d.setAction(QStringLiteral("CREDITS"), [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::Credits); });
-    d.setAction(QStringLiteral("HELP"), [&app](CommandContext &) {
+    d.setAction(kw::Launch, [&app](CommandContext &c) { launch(app, c.fields.f2()); });
+    d.setAction(kw::AboutAsk, [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::About); });
+    d.setAction(kw::Credits, [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::Credits); });
+    d.setAction(kw::Help, [&app](CommandContext &) {
         help::showContents(app);
         app.setBusy(false);
     });
-    d.setAction(QStringLiteral("HTMLHELP"), [&app](CommandContext &) {
+    d.setAction(kw::Htmlhelp, [&app](CommandContext &) {
         help::showContext(app, helptopics::HtmlReferenceContext);
         app.setBusy(false);
     });
-    d.setAction(QStringLiteral("USEHELP?"), [&app](CommandContext &) {
+    d.setAction(kw::UseHelpAsk, [&app](CommandContext &) {
         help::showUsingHelp(app);
         app.setBusy(false);
     });
-    d.setAction(QStringLiteral("HELPSEARCH"), [&app](CommandContext &) {
+    d.setAction(kw::Helpsearch, [&app](CommandContext &) {
         help::showSearch(app);
         app.setBusy(false);
     });
-    d.setAction(QStringLiteral("FOLDER?"), [&app](CommandContext &c) { chooseHomeFolder(app, c); });
+    d.setAction(kw::FolderAsk, [&app](CommandContext &c) { chooseHomeFolder(app, c); });
 
     // Wizards and browsers: the dispatcher's steps around their dialogs.
-    d.setAction(QStringLiteral("WIZARD"), [&app](CommandContext &c) { wizardStep(app, c); });
-    d.setAction(QStringLiteral("BROWSER"), [&app](CommandContext &c) { browserStep(app, c); });
+    d.setAction(kw::Wizard, [&app](CommandContext &c) { wizardStep(app, c); });
+    d.setAction(kw::Browser, [&app](CommandContext &c) { browserStep(app, c); });
 }

@@ -43,7 +43,7 @@ void TestMacroRunner::lineErrorsDoNotStopTheRun()
     QTemporaryDir dir;
     const QString path = dir.filePath("m.qms");
     QVERIFY(testsupport::writeAll(path, "TYPE}a\r\nNOSUCH}x\r\n;comment NOSUCH\r\nTYPE}b\r\n"));
-    const auto result = macrorunner::run(*app, path);
+    const auto result = macrorunner::run(app->env(), path);
     QVERIFY(result.opened);
     QCOMPARE(result.failedLines, 1);
     QCOMPARE(app->messages().shownTexts(), QStringList{"Error at line ` 2` of Macro with command \r\nNOSUCH}x"});
@@ -54,8 +54,8 @@ void TestMacroRunner::lineErrorsDoNotStopTheRun()
 void TestMacroRunner::missingMacro()
 {
     auto app = testsupport::makeApp();
-    QVERIFY(!macrorunner::run(*app, QString()).opened);
-    QVERIFY(!macrorunner::run(*app, QStringLiteral("/no/such.qms")).opened);
+    QVERIFY(!macrorunner::run(app->env(), QString()).opened);
+    QVERIFY(!macrorunner::run(app->env(), QStringLiteral("/no/such.qms")).opened);
     QCOMPARE(app->messages().shownTexts(),
              (QStringList{"No Macros Selected", "Can't open macro : /no/such.qms"}));
 }

@@ -226,7 +226,7 @@ void TestColourPane::plainColourText()
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("<b>x</b> \"y\""));
     EditorPane *pane = doc->currentPane();
     m_app->state().settings.smartColour = true;
-    smartColourActive(*m_app);
+    m_app->colourRunner().smartColour();
     QVERIFY(shownFormat(pane, 0).fontWeight() == QFont::Bold);
     pane->select(2, 3);
     m_app->runCommand(QStringLiteral("PLAINTEXT"));
@@ -266,7 +266,7 @@ void TestColourPane::smartColour()
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("a <b>word</b> <i>it</i> z"));
     EditorPane *pane = doc->currentPane();
     pane->select(1, 2);
-    smartColourActive(*m_app);
+    m_app->colourRunner().smartColour();
     for (int i = 0; i < pane->textLength(); ++i) {
         const QTextCharFormat f = shownFormat(pane, i);
         QCOMPARE(f.fontWeight() == QFont::Bold, i >= 2 && i < 13);

@@ -67,7 +67,7 @@ void TestDictionaries::missingFilesReported()
         QFile::remove(folder + QLatin1String(name));
     app->state().dictionaries.tags = QStringList{"old"};
     app->messages().clearShown();
-    loadDictionaries(*app);
+    loadDictionaries(app->env());
     const QString tail = "` Not found!\r\nPlease Create this file in `Notepad` in\r\n" + folder
                          + "\n\rList some text in it making sure the last line is `**END**`";
     QCOMPARE(app->messages().shownTexts(),
@@ -84,7 +84,7 @@ void TestDictionaries::unfinishedFileKeepsLines()
     QVERIFY(testsupport::writeAll(folder + "Tags.dat", "<B>|</B>\r\n<I>|</I>\r\n"));
     QVERIFY(testsupport::writeAll(folder + "Extended.dat", "amp|38|AMPERSAND\r\nodd\r\n**END**\r\n"));
     app->messages().clearShown();
-    loadDictionaries(*app);
+    loadDictionaries(app->env());
     QCOMPARE(app->messages().shownTexts().size(), 1);
     QVERIFY(app->messages().shownTexts().first().startsWith("File `Tags.dat` Not found!"));
     QVERIFY(app->state().dictionaries.attributes.isEmpty());
@@ -112,7 +112,7 @@ void TestDictionaries::shippedFilesLoadWhole()
         QVERIFY(testsupport::writeAll(folder + name, bytes));
     }
     app->messages().clearShown();
-    loadDictionaries(*app);
+    loadDictionaries(app->env());
     QVERIFY(app->messages().shownTexts().isEmpty());
     const Dictionaries &d = app->state().dictionaries;
     QCOMPARE(d.attributes.size(), lineCounts[0]);

@@ -52,7 +52,7 @@ void TestPalettes::cleanup() { m_app.reset(); }
 
 TagPalette *TestPalettes::openPalette(int number)
 {
-    auto *palette = new TagPalette(*m_app, number);
+    auto *palette = new TagPalette(m_app->env(), number);
     palette->move(m_app->mainWindow()->mapToGlobal(QPoint(40, 90)));
     palette->show();
     if (!QTest::qWaitForWindowExposed(palette))
@@ -221,7 +221,7 @@ void TestPalettes::boldFromTheTextPaletteWrapsTheSelection()
 void TestPalettes::palettesShowEveryEntryInItsColumns()
 {
     for (int n = 1; n <= palettes::Count; ++n) {
-        TagPalette p(*m_app, n);
+        TagPalette p(m_app->env(), n);
         const PaletteTable &t = palettes::table(n);
         QRect all;
         for (int c = 0; c < t.columns.size(); ++c)
@@ -281,7 +281,7 @@ void TestPalettes::colourPaletteInsertsAndRemembers()
     Toolbar *toolbar = Toolbar::of(*m_app);
     QVERIFY(toolbar);
     const auto openColours = [&] {
-        auto *p = new ColourPalette(*m_app, toolbar->recentColours());
+        auto *p = new ColourPalette(m_app->env(), toolbar->recentColours());
         p->show();
         return QTest::qWaitForWindowExposed(p) ? p : nullptr;
     };
@@ -322,7 +322,7 @@ void TestPalettes::moreColoursThroughTheColourDialog()
 {
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QString());
     Toolbar *toolbar = Toolbar::of(*m_app);
-    auto *p = new ColourPalette(*m_app, toolbar->recentColours());
+    auto *p = new ColourPalette(m_app->env(), toolbar->recentColours());
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     // Cancelled (the default in tests): nothing inserted, the palette closes.
@@ -335,7 +335,7 @@ void TestPalettes::moreColoursThroughTheColourDialog()
         static_cast<QColorDialog &>(dialog).setCurrentColor(QColor(0x12, 0x34, 0x56));
         return int(QDialog::Accepted);
     });
-    p = new ColourPalette(*m_app, toolbar->recentColours());
+    p = new ColourPalette(m_app->env(), toolbar->recentColours());
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     QTest::mouseClick(p->moreButton(), Qt::LeftButton);
@@ -346,7 +346,7 @@ void TestPalettes::moreColoursThroughTheColourDialog()
 
 void TestPalettes::swatchBordersFollowThePointer()
 {
-    auto *p = new ColourPalette(*m_app, Toolbar::of(*m_app)->recentColours());
+    auto *p = new ColourPalette(m_app->env(), Toolbar::of(*m_app)->recentColours());
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     ColourSwatch *a = p->fixedSwatch(0);

@@ -1,7 +1,7 @@
 // The clipboard, editing and insertion commands on the focused pane.
 #include "../testsupport.h"
 
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 
 #include <QClipboard>
 #include <QtTest>

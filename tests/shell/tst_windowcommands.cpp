@@ -4,7 +4,7 @@
 #include "shell/aboutdialog.h"
 #include "shell/folderchooser.h"
 #include "shell/helpwindow.h"
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 
 #include <QDropEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The main window's arithmetic, the version check and the help topic map.
-#include "command/dispatcher.h"
+#include "command/commandchain.h"
 #include "shell/helptopics.h"
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 #include "shell/windowrules.h"
 
 #include <QDir>
@@ -166,7 +166,7 @@ void TestWindowRules::everyCommandDocumented()
     for (const helptopics::Topic &t : helptopics::parseTopics(QString::fromUtf8(page.readAll()), page.fileName()))
         for (const QString &part : t.title.split(QStringLiteral(", ")))
             titled << part.section(u'}', 0, 0);
-    for (const Dispatcher::Row &row : Dispatcher::chain())
+    for (const commandchain::Row &row : commandchain::rows())
         for (const QString &keyword : row.keywords)
             QVERIFY2(titled.contains(keyword), qPrintable(keyword));
 }

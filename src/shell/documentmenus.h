@@ -8,8 +8,8 @@ class DocumentWindow;
 class QAction;
 class QMenu;
 
-/// The document window's menu bar: every item with its shortcut and the
-/// command it sends.
+/// The document window's menu bar and pane pop-up menu: every item with its
+/// shortcut and the command it sends.
 namespace documentmenus {
 
 /// Object name of the "&Toolbar On/Off" item, whose check mark follows the toolbar.
@@ -20,6 +20,7 @@ struct Menus {
     QList<QMenu *> menus;             // in menu bar order
     QMenu *recentMenu = nullptr;      // "&Recent Files"
     QList<QAction *> recentActions;   // item 0 is the separator before the entries
+    QMenu *contextMenu = nullptr;     // the panes' pop-up menu
 };
 
 /// Builds the menus of \a window (parented to it). Every command item stores its

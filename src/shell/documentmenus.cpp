@@ -1,15 +1,16 @@
-#include "command/insertion.h"
-#include "document/documentmenus.h"
+#include "shell/documentmenus.h"
 
+#include "command/insertion.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "htmltools/colourrunner.h"
+#include "platform/productinfo.h"
 #include "shell/aboutdialog.h"
 #include "shell/application.h"
 #include "shell/dialogsteps.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
-#include "shell/productinfo.h"
 
 #include <QDesktopServices>
 #include <QMdiSubWindow>
@@ -69,6 +70,40 @@ void fillWindowList(Application &app, QMenu *menu, QList<QAction *> &listed)
         }, Qt::QueuedConnection);
         listed << a;
     }
+}
+
+QMenu *buildContextMenu(DocumentWindow &window, Application &app)
+{
+    auto *popup = new QMenu(&window);
+    popup->setObjectName(QStringLiteral("mnupopupm"));
+    auto run = [](const char *command) { return QString::fromLatin1(command); };
+    commandItem(app, popup, QObject::tr("&Undo"), run("UNDO"));
+    handlerItem(popup, QObject::tr("&Colour text"), [&app] {
+        if (app.state().settings.smartColour)
+            app.colourRunner().smartColour();
+        else
+            app.runCommand(QStringLiteral("COLTEXT"));
+    });
+    commandItem(app, popup, QObject::tr("&Match Tag"), run("MATCH}TAG"));
+    popup->addSeparator();
+    commandItem(app, popup, QObject::tr("&Cut"), run("Cut"));
+    commandItem(app, popup, QObject::tr("&Copy"), run("Copy"));
+    commandItem(app, popup, QObject::tr("&Paste"), run("paste"));
+    popup->addSeparator();
+    QMenu *selected = popup->addMenu(QObject::tr("&Selected Text"));
+    commandItem(app, selected, QObject::tr("&Remove HTML"), run("REMOVEHTML"));
+    commandItem(app, selected, QObject::tr("&Sort"), run("SORT"));
+    commandItem(app, selected, QObject::tr("&Convert \\ to /"), run("CONVERT}SLASH"));
+    commandItem(app, selected, QObject::tr("&Indent"), run("INDENT"));
+    handlerItem(selected, QObject::tr("&Edit Colour"), [&app] { dialogsteps::editSelectedColour(app); })
+        ->setObjectName(QStringLiteral("mnuEditColour"));
+    QMenu *all = popup->addMenu(QObject::tr("&All Text"));
+    commandItem(app, all, QObject::tr("&Uppercase HTML"), run("ALL}UPPER"));
+    commandItem(app, all, QObject::tr("&Lowercase HTML"), run("ALL}LOWER"));
+    commandItem(app, all, QObject::tr("&Select All"), run("SELECTALL"));
+    popup->addSeparator();
+    commandItem(app, popup, QObject::tr("P&roperties"), run("STATS"));
+    return popup;
 }
 
 }  // namespace
@@ -262,6 +297,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, helpMenu, QObject::tr("&Credits"), run("Credits"));
     commandItem(app, helpMenu, QObject::tr("&About Vornic HTML Pro"), run("ABOUT?"));
 
+    result.contextMenu = buildContextMenu(window, app);
     return result;
 }
 

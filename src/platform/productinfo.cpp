@@ -1,4 +1,4 @@
-#include "shell/productinfo.h"
+#include "platform/productinfo.h"
 
 #include <QStringList>
 
