@@ -1,6 +1,7 @@
 #include "htmltools/sortlinesdialog.h"
 
 #include "htmltools/effects.h"
+#include "platform/fixeddialog.h"
 #include "shell/application.h"
 
 #include <QGroupBox>
@@ -32,7 +33,6 @@ SortLinesDialog::SortLinesDialog(Application &app, QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("frmSort"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     const QStringList lines = effects::splitLines(app.state().wizardResult);
     m_sorted = effects::sortedLines(lines);
@@ -81,7 +81,7 @@ SortLinesDialog::SortLinesDialog(Application &app, QWidget *parent) : QDialog(pa
     main->addLayout(lists);
     main->addLayout(options);
     main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(this);
 
     connect(doneButton, &QPushButton::clicked, this, &SortLinesDialog::finish);
     connect(cancelButton, &QPushButton::clicked, this, &SortLinesDialog::cancelSort);

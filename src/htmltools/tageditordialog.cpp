@@ -2,6 +2,7 @@
 
 #include "command/insertion.h"
 #include "htmltools/tageditortext.h"
+#include "platform/fixeddialog.h"
 #include "shell/application.h"
 
 #include <QColorDialog>
@@ -29,7 +30,6 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_tagFrame = new QGroupBox(tr("Tag"), this);
     m_tagFrame->setObjectName(QStringLiteral("fraTag"));
@@ -123,7 +123,7 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
     auto *main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(this);
     m_text->setMinimumSize(320, 160);
     m_attributes->setMinimumHeight(140);
 
