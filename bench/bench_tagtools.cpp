@@ -1,8 +1,9 @@
 // Speed of the tag tools on real HTML: MATCH}TAG from the first tag to its
 // partner at the end of about 10 MB, and ALL}UPPER on about 10 MB, both run as
-// commands on a live offscreen pane. The page is the Python 3.11 documentation
-// (Debian package python3.11-doc) concatenated and wrapped in one outer element.
-#include "platform/allocator.h"
+// commands on a live offscreen pane. The page is the corpus file
+// matched-10mb.html of bench/make-corpus.sh: pages of the Python 3.11
+// documentation wrapped in one outer element. Run with bench/run.sh.
+#include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "htmltools/tagmatch.h"
@@ -11,80 +12,17 @@
 #include "shell/mainwindow.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <functional>
-#include <vector>
 
 namespace {
 
-constexpr const char *DocFolder = "/usr/share/doc/python3.11/html";
-constexpr qsizetype TargetSize = 10 * 1024 * 1024;
 constexpr int Runs = 7;
 
-QString corpus()
-{
-    QStringList files;
-    QDirIterator it(QString::fromLatin1(DocFolder), {QStringLiteral("*.html")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    QString body;
-    while (body.size() < TargetSize && !files.isEmpty()) {
-        for (const QString &path : files) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly))
-                body += QString::fromUtf8(f.readAll());
-            if (body.size() >= TargetSize)
-                break;
-        }
-    }
-    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    body.replace(u'\r', u'\n');
-    return QLatin1String("<div class=\"corpus\">\n") + body + QLatin1String("\n</div>\n");
-}
+using benchsupport::report;
 
-double threadCpuMs()
+benchsupport::Timing median(const std::function<void()> &prepare, const std::function<void()> &work)
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// Wall-clock and CPU medians: the machine is shared, so the CPU time of this
-// thread is the steadier figure.
-struct Timing {
-    double wallMs;
-    double cpuMs;
-};
-
-Timing median(const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    for (int i = 0; i < Runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        const double c0 = threadCpuMs();
-        t.start();
-        work();
-        wall.push_back(t.nsecsElapsed() / 1e6);
-        cpu.push_back(threadCpuMs() - c0);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
-
-void report(const char *what, const Timing &t, const char *target = "")
-{
-    std::printf("%-34s wall %8.1f ms   cpu %8.1f ms  %s\n", what, t.wallMs, t.cpuMs, target);
+    return benchsupport::measure(Runs, work, prepare);
 }
 
 }  // namespace
@@ -93,7 +31,7 @@ int main(int argc, char **argv)
 {
     // As the editor itself does (main.cpp); VORNIC_NO_ALLOCATOR_TUNING=1 shows the cost without it.
     const bool keepMemory = !qEnvironmentVariableIsSet("VORNIC_NO_ALLOCATOR_TUNING");
-    restartWithAllocatorTuning(argv);
+    tuneAllocator();
     QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VORNIC_HOME", (home.path() + QLatin1Char('/')).toUtf8());
@@ -101,11 +39,7 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
 
-    const QString page = corpus();
-    if (page.size() < TargetSize) {
-        std::fprintf(stderr, "Not enough HTML under %s (install python3.11-doc)\n", DocFolder);
-        return 1;
-    }
+    const QString page = benchsupport::corpusText("matched-10mb.html");
     std::printf("page: %.1f MB (%lld UTF-16 units), medians of %d runs%s\n", page.size() / 1048576.0,
                 static_cast<long long>(page.size()), Runs, keepMemory ? ", freed memory kept" : "");
 
@@ -123,7 +57,7 @@ int main(int argc, char **argv)
            }));
     report("MATCH}TAG first tag -> end", median([&] { pane->setSelStart(1); },
                                                 [&] { app.runCommand(QStringLiteral("MATCH}TAG")); }),
-           "(target < 50 ms)");
+           "< 50 ms");
     const bool whole = pane->selStart() == 0 && pane->selLength() == crlf.size() - 2;
     if (!whole)
         std::printf("  MATCH}TAG selected the wrong range\n");
@@ -143,7 +77,7 @@ int main(int argc, char **argv)
                    app.runCommand(QStringLiteral("ALL}UPPER"));
                    QCoreApplication::processEvents();
                }),
-           "(target < 500 ms)");
+           "< 500 ms");
     const bool upperOk = pane->text() == transforms::convertCase(crlf, true).text;
     if (!upperOk)
         std::printf("  ALL}UPPER gave the wrong text\n");

@@ -30,7 +30,7 @@ QString fileArgument(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    restartWithAllocatorTuning(argv);
+    tuneAllocator();
     const bool batch = argc > 1 && std::strcmp(argv[1], "--batch") == 0;
     if (batch) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

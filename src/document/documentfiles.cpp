@@ -6,6 +6,7 @@
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
+#include "platform/filefilters.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/productinfo.h"
@@ -43,19 +44,7 @@ QString DocumentFiles::filterText(const QString &ext)
     return text;
 }
 
-QStringList DocumentFiles::dialogFilters(const QString &ext)
-{
-    const QStringList parts = filterText(ext).split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace(u';', u' ');
-        if (pattern == QLatin1String("*.*"))
-            pattern = QStringLiteral("*");
-        filters << parts[i] + " (" + pattern + ")";
-    }
-    return filters;
-}
+QStringList DocumentFiles::dialogFilters(const QString &ext) { return filefilters::nameFilters(filterText(ext)); }
 
 QString DocumentFiles::runFileDialog(bool save, const QString &proposed)
 {
@@ -71,6 +60,7 @@ QString DocumentFiles::runFileDialog(bool save, const QString &proposed)
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);  // the descriptions name their patterns
     dialog.setNameFilters(dialogFilters(state.settings.defaultExtension));
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);

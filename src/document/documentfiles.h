@@ -27,7 +27,8 @@ public:
 
     /// The filter of both file dialogs as "description|pattern|..." text.
     static QString filterText(const QString &defaultExtension);
-    /// The same filter in the form the file dialog takes.
+    /// The same filter in the form the file dialog takes (shown with
+    /// QFileDialog::HideNameFilterDetails, see filefilters::nameFilter).
     static QStringList dialogFilters(const QString &defaultExtension);
 
     /// OPEN?: the open dialog, then the file.

@@ -269,8 +269,13 @@ void DocumentWindow::onTabChanged(int tab)
 
 bool DocumentWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn)
-        showCurrentPane(m_tabs->currentIndex() == 0);
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::FocusIn) {
+        // Every document window hears when the main window is activated; only
+        // the active one may take the focus, or the last to hear would win.
+        const auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+        const bool active = !sub || !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub;
+        showCurrentPane(active && m_tabs->currentIndex() == 0);
+    }
     return QWidget::event(e);
 }
 

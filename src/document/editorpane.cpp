@@ -2,8 +2,10 @@
 
 #include <QContextMenuEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 // In place, from the back: QString::replace with a longer text moves the tail
@@ -42,6 +44,59 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     // Source text needs no typographic shaping; scripts that require it still get it.
     f.setStyleStrategy(QFont::PreferNoShaping);
     setFont(f);
+
+    // A new step takes the place of every step that could have been redone.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        const int steps = document()->availableUndoSteps();
+        m_keptPlaces.removeIf([steps](const KeptPlace &p) { return p.undoAfter >= steps; });
+        m_undoSteps = steps;
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, &EditorPane::noticeUndoSteps);
+    // Undo moves the caret after the document has changed; the kept place follows at once.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &EditorPane::restoreKeptPlace);
+}
+
+void EditorPane::editKeepingPlace(const std::function<void()> &edit)
+{
+    const QTextCursor c = textCursor();
+    KeptPlace place{document()->availableUndoSteps(), 0, c.anchor(), c.position(), verticalScrollBar()->value(),
+                    horizontalScrollBar()->value()};
+    edit();
+    place.undoAfter = document()->availableUndoSteps();
+    m_undoSteps = place.undoAfter;
+    if (place.undoAfter != place.undoBefore)
+        m_keptPlaces.append(place);
+}
+
+void EditorPane::noticeUndoSteps()
+{
+    const int steps = document()->availableUndoSteps();
+    if (steps == m_undoSteps)
+        return;
+    for (const KeptPlace &p : std::as_const(m_keptPlaces)) {
+        const bool undone = m_undoSteps == p.undoAfter && steps == p.undoBefore;
+        const bool redone = m_undoSteps == p.undoBefore && steps == p.undoAfter;
+        if (undone || redone)
+            m_placeToRestore = p;
+    }
+    m_undoSteps = steps;
+    if (m_placeToRestore)
+        QTimer::singleShot(0, this, &EditorPane::restoreKeptPlace);  // in case the caret does not move
+}
+
+void EditorPane::restoreKeptPlace()
+{
+    if (!m_placeToRestore)
+        return;
+    const KeptPlace place = *m_placeToRestore;
+    m_placeToRestore.reset();
+    const int last = document()->characterCount() - 1;
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(place.anchor, 0, last));
+    c.setPosition(std::clamp(place.position, 0, last), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    verticalScrollBar()->setValue(place.vertical);
+    horizontalScrollBar()->setValue(place.horizontal);
 }
 
 QString EditorPane::rawText() const
@@ -57,7 +112,10 @@ void EditorPane::setText(const QString &text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_keptPlaces.clear();  // a new text starts a new undo history
+    m_placeToRestore.reset();
     setPlainText(plain);
+    m_undoSteps = document()->availableUndoSteps();
 }
 
 int EditorPane::offsetFromPosition(int position) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
+#include <optional>
 
 /// An editor pane: a plain-text edit control offering the operations the
 /// editing algorithms use, with CR LF semantics. Every line break counts as
@@ -46,6 +48,12 @@ public:
     /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
     void setWrapping(bool wrap);
 
+    /// Runs \a edit, which changes the document through cursors of its own,
+    /// so that undoing or redoing those changes puts the selection and the
+    /// view back where they are now. Whole-document rewrites keep the place;
+    /// the editor alone would move the caret (and the view) to the first change.
+    void editKeepingPlace(const std::function<void()> &edit);
+
 signals:
     void doubleClicked();
     void escapePressed();
@@ -64,4 +72,21 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+private:
+    /// A place to come back to when the undo history moves between two steps.
+    struct KeptPlace {
+        int undoBefore = 0;
+        int undoAfter = 0;
+        int anchor = 0;
+        int position = 0;
+        int vertical = 0;
+        int horizontal = 0;
+    };
+    void noticeUndoSteps();
+    void restoreKeptPlace();
+
+    QList<KeptPlace> m_keptPlaces;
+    std::optional<KeptPlace> m_placeToRestore;
+    int m_undoSteps = 0;  // the document's undo steps as last seen
 };

@@ -13,7 +13,8 @@ namespace paneedits {
 /// less than many thousands of small edits.
 inline constexpr qsizetype SmallEditLimit = 2000;
 
-/// Applies \a rewrite of the pane's CR LF text as one undo step, touching
+/// Applies \a rewrite of the pane's CR LF text as one undo step (whose undo and
+/// redo keep the caret, the selection and the view where they are), touching
 /// only the changed part of the document. The rewrite keeps every line break
 /// where it was, so its own text maps offsets to document positions. Colours
 /// given by colour text are gone afterwards: the page shows plain.

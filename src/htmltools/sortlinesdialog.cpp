@@ -4,6 +4,7 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
+#include "platform/fixeddialog.h"
 #include "platform/messages.h"
 
 #include <QGroupBox>
@@ -35,7 +36,6 @@ SortLinesDialog::SortLinesDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("frmSort"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     const QStringList lines = effects::splitLines(env.state.wizardResult);
     m_sorted = effects::sortedLines(lines);
@@ -84,7 +84,7 @@ SortLinesDialog::SortLinesDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
     main->addLayout(lists);
     main->addLayout(options);
     main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(this);
 
     connect(doneButton, &QPushButton::clicked, this, &SortLinesDialog::finish);
     connect(cancelButton, &QPushButton::clicked, this, &SortLinesDialog::cancelSort);

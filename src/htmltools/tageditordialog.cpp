@@ -5,6 +5,7 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
+#include "platform/fixeddialog.h"
 #include "platform/messages.h"
 
 #include <QColorDialog>
@@ -32,7 +33,6 @@ TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_tagFrame = new QGroupBox(tr("Tag"), this);
     m_tagFrame->setObjectName(QStringLiteral("fraTag"));
@@ -126,7 +126,7 @@ TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
     auto *main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(this);
     m_text->setMinimumSize(320, 160);
     m_attributes->setMinimumHeight(140);
 

@@ -1,35 +1,28 @@
 #include "platform/allocator.h"
 
 #include <cstdlib>  // defines __GLIBC__ where glibc is the C library
+#include <cstring>
 
-#if defined(__GLIBC__) && defined(__linux__)
-#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace {
-constexpr const char *TunablesVariable = "GLIBC_TUNABLES";
-constexpr const char *MarkerVariable = "VORNIC_ALLOCATOR_TUNED";
+constexpr const char *OptOutVariable = "VORNIC_NO_ALLOCATOR_TUNING";
 // Buffers up to 512 MiB come from the heap; up to 256 MiB of freed heap is kept.
-constexpr const char *Tunables = "glibc.malloc.mmap_threshold=536870912:glibc.malloc.trim_threshold=268435456";
+constexpr int MmapThreshold = 512 * 1024 * 1024;
+constexpr int TrimThreshold = 256 * 1024 * 1024;
 }  // namespace
 
-void restartWithAllocatorTuning(char **argv)
+void tuneAllocator()
 {
-#if defined(__GLIBC__) && defined(__linux__)
-    if (std::getenv(MarkerVariable)) {
-        // Tuned: the values are in force; programs we start must not inherit them.
-        unsetenv(MarkerVariable);
-        unsetenv(TunablesVariable);
+#if defined(__GLIBC__)
+    if (std::getenv(OptOutVariable))
         return;
-    }
-    if (std::getenv(TunablesVariable) || std::getenv("VORNIC_NO_ALLOCATOR_TUNING"))
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::strstr(tunables, "glibc.malloc."))
         return;  // the user's own settings stand
-    setenv(TunablesVariable, Tunables, 1);
-    setenv(MarkerVariable, "1", 1);
-    execv("/proc/self/exe", argv);
-    unsetenv(MarkerVariable);
-    unsetenv(TunablesVariable);
-#else
-    (void)argv;
+    mallopt(M_MMAP_THRESHOLD, MmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, TrimThreshold);
 #endif
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 
 /// The one service for message boxes and input boxes. Interactive runs show
@@ -40,6 +42,16 @@ public:
     /// Shows an input box; returns the text entered, or an empty text when cancelled.
     QString input(const QString &prompt, const QString &title = QString(),
                   const QString &defaultText = QString());
+
+    /// The message box that show() runs in an interactive run, wide enough for
+    /// its whole title.
+    static std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::Icon icon, const QString &title,
+                                                       QWidget *parent = nullptr);
+    /// The input box that input() runs in an interactive run, wide enough for
+    /// its whole title and its whole default text.
+    static std::unique_ptr<QInputDialog> makeInputBox(const QString &prompt, const QString &title,
+                                                      const QString &defaultText, QWidget *parent = nullptr);
 
     // Scripting for tests: answers are taken in order; with none queued the
     // default answer is used.

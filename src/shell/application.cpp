@@ -174,7 +174,12 @@ void Application::activateDocument(DocumentWindow *window)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         if (m_mainWindow->mdiArea()->currentSubWindow() != sub)
             m_mainWindow->mdiArea()->setActiveSubWindow(sub);
-    window->showCurrentPane(window->tabStrip()->currentIndex() == 0);
+    const bool editorTab = window->tabStrip()->currentIndex() == 0;
+    window->showCurrentPane(editorTab);
+    // On the quick-view tab the window takes the focus itself (its tab strip);
+    // without it the focus, and with it the front, goes back to the window that had it.
+    if (!editorTab)
+        window->tabStrip()->setFocus();
     window->showModifiedState();
     emit documentListChanged();
 }

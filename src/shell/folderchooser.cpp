@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -75,6 +76,14 @@ FolderChooser::FolderChooser(Application &app, const QString &startFolder, QWidg
     m_drives->setCurrentIndex(std::max(0, m_drives->findData(m_drive)));
     showFolder(start);
 
+    // The folder list fills in the background: each folder on the way to the
+    // shown one that finishes loading adds rows above it, so it is brought
+    // into view and selected again then, and once the dialog is laid out.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        const QString folder = QDir::cleanPath(loaded);
+        if (m_shown == folder || m_shown.startsWith(folder.endsWith(u'/') ? folder : folder + u'/'))
+            revealShownFolder();
+    });
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
@@ -90,13 +99,27 @@ void FolderChooser::setFolder(const QString &folder) { showFolder(folder); }
 
 void FolderChooser::showFolder(const QString &folder)
 {
-    const QModelIndex index = m_model->index(QDir::fromNativeSeparators(QDir(folder).absolutePath()));
-    if (index.isValid()) {
-        m_folders->setCurrentIndex(index);
-        m_folders->scrollTo(index);
+    m_shown = QDir::cleanPath(QDir(folder).absolutePath());
+    revealShownFolder();
+    if (const QModelIndex index = m_model->index(m_shown); index.isValid())
         m_folders->expand(index);
-    }
-    m_label->setText(paths::withTrailingSeparator(QDir::toNativeSeparators(QDir(folder).absolutePath())));
+    m_label->setText(paths::withTrailingSeparator(QDir::toNativeSeparators(m_shown)));
+}
+
+void FolderChooser::revealShownFolder()
+{
+    const QModelIndex index = m_model->index(m_shown);
+    if (!index.isValid())
+        return;
+    m_folders->setCurrentIndex(index);
+    m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void FolderChooser::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Only now does the list know its height: centre the folder in it.
+    QTimer::singleShot(0, this, [this] { revealShownFolder(); });
 }
 
 bool FolderChooser::setDrive(const QString &drive)

@@ -28,8 +28,13 @@ public:
     /// Moves the folder list to another drive; false (with the drive error) when it cannot be read.
     bool setDrive(const QString &drive);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showFolder(const QString &folder);
+    /// Selects the shown folder and scrolls the list to it.
+    void revealShownFolder();
 
     Application &m_app;
     QComboBox *m_drives = nullptr;
@@ -37,6 +42,7 @@ private:
     QFileSystemModel *m_model = nullptr;
     QLabel *m_label = nullptr;
     QString m_drive;
+    QString m_shown;  // the folder shown, absolute, with '/' separators
 };
 
 /// ChooseFolder: the chooser, modal, starting at \a startFolder. Returns the

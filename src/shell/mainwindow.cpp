@@ -4,6 +4,7 @@
 #include "shell/documentmenus.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "platform/fixeddialog.h"
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/windowrules.h"
@@ -246,7 +247,8 @@ void MainWindow::refreshRecentMenu(const QStringList &files)
 QWidget *MainWindow::floatingToolbox()
 {
     if (!m_toolbox) {
-        auto *box = new QWidget(this, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+        auto *box = new QWidget(this, Qt::Tool);
+        makeFixedDialog(box);
         box->setObjectName(QStringLiteral("FloatingToolbox"));
         box->setWindowTitle(QString::fromLatin1(ToolboxCaption));
         box->resize(ToolboxWidth, ToolboxHeight);

@@ -1,5 +1,6 @@
 #include "shell/startupscreen.h"
 
+#include "platform/fixeddialog.h"
 #include "shell/application.h"
 
 #include <QCheckBox>
@@ -140,6 +141,7 @@ StartupScreen::StartupScreen(Application &app, QWidget *parent) : QDialog(parent
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(bottom);
+    makeFixedDialog(this);
 }
 
 void StartupScreen::choose(Choice choice)

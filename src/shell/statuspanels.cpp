@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTime>
 
@@ -26,6 +27,10 @@ StatusPanels::StatusPanels(Application &app, QObject *parent) : QObject(parent),
     m_time = panel("StatusPanelTime", QStringLiteral("00:00"));
     m_time->setCursor(Qt::PointingHandCursor);
     m_time->installEventFilter(this);
+    // The main window would let the bar shrink below its panels, which then
+    // overlap: the bar (and so the window) is never narrower than they need.
+    m_bar = bar;
+    bar->installEventFilter(this);
     // The key states follow the key presses the application sees.
     qApp->installEventFilter(this);
 
@@ -60,6 +65,9 @@ void StatusPanels::showTime()
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_bar && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        if (QLayout *layout = m_bar->layout())
+            m_bar->setMinimumWidth(layout->totalMinimumSize().width());
     if (watched == m_time && event->type() == QEvent::MouseButtonRelease) {
         m_app.runCommand(QStringLiteral("TIMEDATE"));
         return true;

@@ -32,6 +32,7 @@ private:
     void showTime();
 
     Application &m_app;
+    QWidget *m_bar = nullptr;  // the status bar, watched for its panels' widths
     QLabel *m_insert = nullptr;
     QLabel *m_caps = nullptr;
     QLabel *m_time = nullptr;

@@ -4,6 +4,9 @@
 #include "document/documentfile.h"
 #include "document/documentfiles.h"
 
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <QFileDialog>
@@ -49,7 +52,9 @@ private slots:
     void singleLineBreakWritten();
     void filenameCaseAppliesToName();
     void openErrors();
+    void alreadyLoaded_data();
     void alreadyLoaded();
+    void dialogShowsEachPatternOnce();
     void openDialogSizeLimit();
     void recentFileOrder();
     void saveAsCancelLeavesRecentList();
@@ -201,18 +206,60 @@ void TestDocumentFiles::openErrors()
     QCOMPARE(testsupport::readAll(binary).size(), 11);
 }
 
+void TestDocumentFiles::alreadyLoaded_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("editor tab") << 0;
+    QTest::newRow("quick-view tab") << 1;
+}
+
 void TestDocumentFiles::alreadyLoaded()
 {
+    QFETCH(int, tab);
     const QString path = m_dir.filePath("twice.htm");
     QVERIFY(testsupport::writeAll(path, "x"));
     auto app = testsupport::makeApp();
+    QVERIFY(QTest::qWaitForWindowActive(app->mainWindow()));
     app->runCommand(QStringLiteral("OPEN}") + path);
     DocumentWindow *first = app->activeDocument();
+    first->tabStrip()->setCurrentIndex(tab);
     app->runCommand(QStringLiteral("NEWPAD"));
+    QTRY_VERIFY(app->activeDocument() != first);
+    // A real message box, closed as a user would, so that the focus goes where it really does.
+    app->messages().setMode(Messages::Mode::Interactive);
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(50);
     app->runCommand(QStringLiteral("OPEN}") + path);
+    closer.stop();
     QCOMPARE(app->messages().shownTexts(), QStringList{"Document `" + path + "` already Loaded"});
     QCOMPARE(app->openDocumentCount(), 2);
+    // The window comes to the front with the focus, on the tab it showed.
     QCOMPARE(app->activeDocument(), first);
+    QCOMPARE(static_cast<QWidget *>(app->mainWindow()->mdiArea()->activeSubWindow()), first->parentWidget());
+    QTRY_VERIFY(QApplication::focusWidget() && first->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(first->tabStrip()->currentIndex(), tab);
+    QTest::qWait(50);
+    QCOMPARE(static_cast<QWidget *>(app->mainWindow()->mdiArea()->activeSubWindow()), first->parentWidget());
+}
+
+void TestDocumentFiles::dialogShowsEachPatternOnce()
+{
+    auto app = testsupport::makeApp();
+    QStringList shown;
+    app->dialogs().setScript([&](QDialog &d) {
+        if (auto *types = d.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                shown << types->itemText(i);
+        return int(QDialog::Rejected);
+    });
+    app->runCommand(QStringLiteral("OPEN?"));
+    QCOMPARE(shown, (QStringList{"Default (*.htm;*.html)", "All Web Documents (*.htm,*.html)", "PC HTML (*.htm)",
+                                 "UNIX HTML (*.html)", "MINI HTML (*.h)", "HTML+ (*.xbm)", "Text (*.txt)",
+                                 "Template Files (*.tpl)", "Backup Files (*.bak)", "All Files (*.*)"}));
 }
 
 void TestDocumentFiles::openDialogSizeLimit()

@@ -42,6 +42,8 @@ private slots:
     void caseAll();
     void caseAllIsOneUndoStep();
     void caseAllKeepsColourOfFewChanges();
+    void rewriteUndoKeepsPlace_data();
+    void rewriteUndoKeepsPlace();
     void slashes_data();
     void slashes();
     void removeHtml();
@@ -315,6 +317,65 @@ void TestTagToolCommands::caseAllKeepsColourOfFewChanges()
     probe.setPosition(7);  // after the rewritten "B"
     QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::blue));
     QVERIFY(m_app->activeDocument()->isModified());
+}
+
+void TestTagToolCommands::rewriteUndoKeepsPlace_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("line");
+    // Up to 2000 changes are written one by one, more in one piece: both ways.
+    const QString mixed = QStringLiteral("<p class=\"x\">para <img src=\"a\\b.gif\"></P>");
+    QTest::newRow("upper, few changes") << "ALL}UPPER" << 200 << (mixed + "\r\n<br>text text text");
+    QTest::newRow("upper, one piece") << "ALL}UPPER" << 1500 << mixed;
+    QTest::newRow("lower, one piece") << "ALL}LOWER" << 1500 << mixed;
+    QTest::newRow("slash, few changes") << "ALL}SLASH" << 400 << (mixed + "\r\nno slash here");
+    QTest::newRow("slash, one piece") << "ALL}SLASH" << 3000 << mixed;
+}
+
+void TestTagToolCommands::rewriteUndoKeepsPlace()
+{
+    QFETCH(QString, command);
+    QFETCH(int, lines);
+    QFETCH(QString, line);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += line + "\r\n";
+    const int caret = int(text.size()) * 3 / 4 + 3;
+    EditorPane *pane = open(text, caret);
+    pane->setFocus();
+    pane->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    const int view = pane->verticalScrollBar()->value();
+    QVERIFY(view > 0);
+    auto placeKept = [&](const char *when) {
+        QCoreApplication::processEvents();
+        QVERIFY2(pane->selStart() == caret, when);
+        QVERIFY2(pane->verticalScrollBar()->value() == view, when);
+    };
+
+    m_app->messages().queueAnswer(QMessageBox::Ok);
+    m_app->messages().queueAnswer(QMessageBox::No);
+    m_app->runCommand(command);
+    const QString rewritten = pane->text();
+    QVERIFY(rewritten != text);
+    placeKept("rewrite");
+    pane->undo();
+    QCOMPARE(pane->text(), text);
+    placeKept("undo");
+    pane->redo();
+    QCOMPARE(pane->text(), rewritten);
+    placeKept("redo");
+    QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pane->text(), text);
+    placeKept("undo key");
+
+    // Typing after an undo starts a new history: undoing the typing goes to it, not to the kept place.
+    pane->setSelStart(5);
+    QTest::keyClick(pane, Qt::Key_X);
+    pane->undo();
+    QCOMPARE(pane->text(), text);
+    QCOMPARE(pane->selStart(), 5);
 }
 
 void TestTagToolCommands::slashes_data()

@@ -21,6 +21,7 @@ private slots:
     void captionFollowsSaveAs();
     void timePanelRunsTimeDate();
     void keyPanelsGreyWhenTheirKeyIsOff();
+    void panelsKeepWidthsInNarrowWindow();
 };
 
 void TestDocumentBar::tabCaption_data()
@@ -123,6 +124,30 @@ void TestDocumentBar::timePanelRunsTimeDate()
     QVERIFY(app->mainWindow()->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanelCaps")));
     QTest::mouseClick(time, Qt::LeftButton);
     QCOMPARE(app->state().commandHistory.last(), QStringLiteral("TIMEDATE"));
+}
+
+void TestDocumentBar::panelsKeepWidthsInNarrowWindow()
+{
+    auto app = testsupport::makeApp();
+    MainWindow *window = app->mainWindow();
+    QStatusBar *bar = window->statusBar();
+    app->setStatusText(3, QStringLiteral("A message long enough to fill the whole of its panel"));
+    window->resize(50, 400);  // the window takes its smallest width
+    QCoreApplication::processEvents();
+    QList<QLabel *> panels;
+    for (const char *name : {"StatusPanel1", "StatusPanel2", "StatusPanel3", "StatusPanelInsert", "StatusPanelCaps",
+                             "StatusPanelTime"}) {
+        auto *panel = bar->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(panel && panel->isVisible(), name);
+        panels << panel;
+    }
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        const QRect r = panels[i]->geometry();
+        QVERIFY2(r.width() >= panels[i]->minimumWidth(), qPrintable(panels[i]->objectName()));
+        QVERIFY2(bar->rect().contains(r), qPrintable(panels[i]->objectName()));
+        if (i > 0)
+            QVERIFY2(panels[i - 1]->geometry().right() < r.left(), qPrintable(panels[i]->objectName()));
+    }
 }
 
 void TestDocumentBar::keyPanelsGreyWhenTheirKeyIsOff()

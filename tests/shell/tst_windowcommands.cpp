@@ -7,6 +7,7 @@
 #include "platform/productinfo.h"
 
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QUrl>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private slots:
     void windowStatesAndTiling();
     void folderFromCommand();
     void folderFromChooser();
+    void folderChooserOpensOnStartFolder();
     void launchNeverUsesShell();
     void helpRequests();
     void missingHelp();
@@ -250,6 +253,29 @@ void TestWindowCommands::folderFromChooser()
     QCOMPARE(app->messages().shownTexts().last(), QStringLiteral("Drive Not Available"));
     QCOMPARE(app->messages().shown().last().title, QStringLiteral("Drive Error"));
     QCOMPARE(chooser.chosenFolder(), chosen + QDir::separator());
+}
+
+void TestWindowCommands::folderChooserOpensOnStartFolder()
+{
+    // Deep enough, with enough folders beside it, to lie far below the first screenful.
+    auto app = testsupport::makeApp();
+    QTemporaryDir dir;
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("d%1/inner").arg(i, 2, 10, QLatin1Char('0'))));
+    const QString start = QDir::cleanPath(dir.filePath(QStringLiteral("d33")));
+    FolderChooser chooser(*app, QDir::toNativeSeparators(start));
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    auto *list = chooser.findChild<QTreeView *>(QStringLiteral("Dir1"));
+    QVERIFY(list);
+    auto *model = qobject_cast<QFileSystemModel *>(list->model());
+    QTRY_COMPARE(QDir::cleanPath(model->filePath(list->currentIndex())), start);
+    QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    // Rows that arrive later do not push it out of sight.
+    QTest::qWait(300);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QCOMPARE(chooser.chosenFolder(), QDir::toNativeSeparators(start) + QDir::separator());
 }
 
 void TestWindowCommands::launchNeverUsesShell()
