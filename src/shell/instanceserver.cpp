@@ -53,19 +53,18 @@ InstanceServer::~InstanceServer()
 bool InstanceServer::listen()
 {
     const QString path = socketPath();
+    // A socket that answers belongs to a running editor; one nobody answers on
+    // is left from an editor that did not shut down, and is replaced.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(500))
+        return false;
+    QLocalServer::removeServer(path);
     m_server = new QLocalServer(this);
+    // The runtime folder is the user's own (0700); the socket is made only for the user too.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        // A socket file nobody answers on is left from an editor that did not
-        // shut down: replace it. One that answers belongs to a running editor.
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500))
-            return false;
-        QLocalServer::removeServer(path);
-        if (!m_server->listen(path))
-            return false;
-    }
+    if (!m_server->listen(path))
+        return false;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (m_server->hasPendingConnections())
             serveConnection();
