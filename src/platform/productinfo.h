@@ -9,6 +9,8 @@ namespace productinfo {
 constexpr const char *ProductName = "Vornic HTML 97";
 /// Where users report faults.
 constexpr const char *SupportEmail = "support@vornic.example";
+/// The program icon, used for every window, the splash and the about screens.
+constexpr const char *IconResource = ":/icons/vornic-html.svg";
 constexpr const char *HomePageAddress = "http://www.vornic.example/html97/";
 constexpr const char *CreditLine =
     "Written by the Vornic team, with thanks to everyone who sent in bug reports and ideas.";

@@ -31,7 +31,7 @@ QString resolve()
 QString shippedDataFolder()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {exeDir + "/data", exeDir + "/../share/vornic-html97"};
+    const QStringList candidates = {exeDir + "/data", exeDir + "/../" VORNIC_SHARE_DIR};
     for (const QString &c : candidates)
         if (QFileInfo(c).isDir())
             return QDir(c).absolutePath();

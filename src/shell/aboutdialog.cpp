@@ -5,28 +5,10 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-QPixmap productPicture()
-{
-    QPixmap pixmap(72, 72);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(18, 48, 110));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(2, 2, 68, 68, 12, 12);
-    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(26, 20), QPointF(12, 36), QPointF(26, 52)}));
-    p.drawPolyline(QPolygonF({QPointF(46, 20), QPointF(60, 36), QPointF(46, 52)}));
-    p.setPen(QPen(QColor(250, 200, 40), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(40, 16, 32, 56);
-    return pixmap;
-}
-}  // namespace
 
 AboutDialog::AboutDialog(Kind kind, QWidget *parent) : QDialog(parent)
 {
@@ -59,7 +41,7 @@ AboutDialog::AboutDialog(Kind kind, QWidget *parent) : QDialog(parent)
     setWindowTitle(title);
 
     auto *picture = new QLabel(this);
-    picture->setPixmap(productPicture());
+    picture->setPixmap(QIcon(QString::fromLatin1(productinfo::IconResource)).pixmap(72, 72));
     picture->setAlignment(Qt::AlignTop);
     auto *label = new QLabel(m_text, this);
     label->setObjectName(QStringLiteral("lblText"));

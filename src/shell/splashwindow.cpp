@@ -3,9 +3,9 @@
 #include "platform/productinfo.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 SplashWindow::SplashWindow(const QString &versionText, QWidget *parent)
@@ -29,19 +29,8 @@ void SplashWindow::paintEvent(QPaintEvent *)
     sky.setColorAt(1, QColor(60, 140, 200));
     p.fillRect(r, sky);
 
-    // The picture: a page of source with angle brackets, at the left.
-    const QRectF page(28, 44, 130, 170);
-    p.setPen(QPen(QColor(230, 235, 245), 2));
-    p.setBrush(QColor(250, 250, 252));
-    p.drawRoundedRect(page, 8, 8);
-    p.setPen(QPen(QColor(200, 70, 50), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(70, 92), QPointF(50, 116), QPointF(70, 140)}));
-    p.drawPolyline(QPolygonF({QPointF(116, 92), QPointF(136, 116), QPointF(116, 140)}));
-    p.setPen(QPen(QColor(30, 110, 60), 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(100, 86), QPointF(86, 146));
-    p.setPen(QPen(QColor(150, 160, 180), 3, Qt::SolidLine, Qt::RoundCap));
-    for (int y = 168; y <= 196; y += 14)
-        p.drawLine(QPointF(46, y), QPointF(140, y));
+    // The program's own icon, at the left.
+    QIcon(QString::fromLatin1(productinfo::IconResource)).paint(&p, QRect(28, 50, 140, 140));
 
     QFont title = font();
     title.setPointSize(22);
