@@ -35,7 +35,9 @@ TimeDateDialog::TimeDateDialog(ActionEnv &env, QWidget *parent) : WizardDialog(e
     m_list->setPalette(p);
     m_list->addItems(datetimeformats::entries(QDateTime::currentDateTime(), QLocale::system()));
     m_list->setCurrentRow(0);
-    m_list->setMinimumSize(m_list->sizeHintForColumn(0) + 40, 260);
+    // Every entry in view, without a scroll bar.
+    m_list->setMinimumSize(m_list->sizeHintForColumn(0) + 40,
+                           m_list->sizeHintForRow(0) * m_list->count() + 2 * m_list->frameWidth() + 4);
 
     QPushButton *ok = makeButton(tr("&OK"), "cmdOK", true);
     QPushButton *cancel = makeCancelButton();
