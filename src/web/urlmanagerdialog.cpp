@@ -151,6 +151,7 @@ void UrlManagerDialog::save()
 
 void UrlManagerDialog::reject()
 {
-    if (ask(QuitQuestion, QuestionTitle))
+    // A manager never shown (a headless run cancelling it) has nothing to lose.
+    if (!isVisible() || ask(QuitQuestion, QuestionTitle))
         QDialog::reject();
 }
