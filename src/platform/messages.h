@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class AnswersEngine;
 class QInputDialog;
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setParentWindow(QWidget *parent) { m_parent = parent; }
+    /// Answers every box from an answers file (batch runs); nullptr removes it.
+    void setAnswers(AnswersEngine *answers) { m_answers = answers; }
 
     /// Shows a message box. Returns the button pressed. The default button is
     /// the first of \a buttons (Yes for Yes/No/Cancel, OK for OK).
@@ -66,6 +69,7 @@ private:
 
     Mode m_mode = Mode::Interactive;
     QWidget *m_parent = nullptr;
+    AnswersEngine *m_answers = nullptr;
     std::deque<QMessageBox::StandardButton> m_buttonAnswers;
     std::deque<QString> m_inputAnswers;
     QList<Shown> m_shown;

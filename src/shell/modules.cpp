@@ -3,6 +3,10 @@
 #include "htmltools/colouringactions.h"
 #include "htmltools/tagtoolactions.h"
 #include "shell/application.h"
+#include "shell/helpwindow.h"
+#include "web/urlactions.h"
+#include "wizards/wizardactions.h"
+#include "wizards/wizardhelp.h"
 
 void registerModuleActions(Application &app)
 {
@@ -10,5 +14,8 @@ void registerModuleActions(Application &app)
     registerWindowActions(app);
     registerColouringActions(app.env(), app.colourRunner());
     registerTagToolActions(app.env());
+    wizardactions::registerWizardServiceActions(app.env());
+    urlactions::registerUrlActions(app.env());
+    wizardhelp::setOpener([&app](int context) { return help::showContext(app, context); });
     installShellPanels(app);
 }

@@ -134,7 +134,7 @@ void TestTagToolCommands::editTagReplace()
         return d.result();
     });
     m_app->runCommand(QStringLiteral("EDITTAG"));
-    QCOMPARE(seen, (QStringList{"a href=\"Me.HTM\"", "Main Tag", "#000000", "ALIGN=", "#FF0010", "url disabled"}));
+    QCOMPARE(seen, (QStringList{"a href=\"Me.HTM\"", "Main Tag", "#000000", "ALIGN=", "#FF0010", "url enabled"}));
     const QString tag = "<A HREF=\"Me.HTM\" ALIGN=LEFT BGCOLOR=\"#FF0010\">";
     QCOMPARE(pane->text(), "x" + tag + "y");
     QCOMPARE(pane->selText(), tag);
