@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <array>
 
@@ -23,6 +25,15 @@ int frameRowsOf(int layout);
 
 /// The layouts in the order of the thumbnails, left to right.
 const std::array<int, 12> &thumbnailOrder();
+
+/// One frame of a layout's picture: its place as fractions of the page and its row number.
+struct FramePlace {
+    QRectF rect;
+    int frame = 0;
+};
+
+/// Where the frames of layout \a layout lie, as the page it builds arranges them.
+QList<FramePlace> framePlaces(int layout);
 
 /// The one line of frame #\a number (1-based).
 QString frameLine(const FrameOptions &options, int number);

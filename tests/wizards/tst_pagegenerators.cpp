@@ -103,6 +103,15 @@ void TestPageGenerators::frameRows()
     const int expected[] = {3, 3, 3, 3, 3, 3, 5, 5, 2, 2, 2, 2};
     for (int layout = 1; layout <= 12; ++layout)
         QCOMPARE(framegenerator::frameRowsOf(layout), expected[layout - 1]);
+    // The pictures cover the page exactly, one place per frame row of the layout.
+    for (int layout = 1; layout <= 12; ++layout) {
+        const QList<framegenerator::FramePlace> places = framegenerator::framePlaces(layout);
+        QCOMPARE(places.size(), framegenerator::frameRowsOf(layout));
+        double area = 0;
+        for (const auto &p : places)
+            area += p.rect.width() * p.rect.height();
+        QCOMPARE(area, 1.0);
+    }
     const auto &order = framegenerator::thumbnailOrder();
     QCOMPARE(QList<int>(order.begin(), order.end()), (QList<int>{11, 12, 9, 10, 2, 1, 5, 6, 7, 8, 3, 4}));
 }
