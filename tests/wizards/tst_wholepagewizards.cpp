@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
 
@@ -114,10 +115,11 @@ void TestWholePageWizards::frameCancelAfterAnEditAsks()
         child<QLineEdit>(d, "Text1")->setText(QStringLiteral("t"));
         child<QAbstractButton>(d, "Layout1")->click();
         child<QComboBox>(d, "Combo1")->setEditText(QStringLiteral("x.htm"));
+        QSignalSpy rejected(&d, &QDialog::rejected);
         button(d, "cmdCancel")->click();
-        stayedOpen = d.result() == 0 && d.isVisible() == d.isVisible();
+        stayedOpen = rejected.isEmpty();
         button(d, "cmdCancel")->click();
-        return d.result();
+        return rejected.size() == 1 ? d.result() : int(QDialog::Accepted);
     });
     m_app->messages().clearShown();
     m_app->runCommand(QStringLiteral("WIZARD}FRAME"));
