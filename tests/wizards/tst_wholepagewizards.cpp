@@ -181,14 +181,16 @@ void TestWholePageWizards::homePageFromTemplate()
 
 void TestWholePageWizards::homePageUnreadableTemplate()
 {
-    const QString folder = m_app->state().programFolder;
-    QVERIFY(QDir(folder).mkpath(QStringLiteral("locked.wiz")));  // a folder named like a template cannot be read
+    const QString path = m_app->state().programFolder + "gone.wiz";
+    QVERIFY(testsupport::writeAll(path, "@!TITLE!@"));
     bool nextStaysOff = false;
     m_app->dialogs().setScript([&](QDialog &d) {
         auto *list = child<QListWidget>(d, "File1");
-        const auto found = list->findItems(QStringLiteral("locked.wiz"), Qt::MatchExactly);
+        const auto found = list->findItems(QStringLiteral("gone.wiz"), Qt::MatchExactly);
         if (found.isEmpty())
             return 0;
+        // Listed when the wizard opened, gone when it is clicked.
+        QFile::remove(path);
         list->setCurrentItem(found.first());
         nextStaysOff = !button(d, "cmdNext")->isEnabled();
         button(d, "cmdCancel")->click();
@@ -197,8 +199,7 @@ void TestWholePageWizards::homePageUnreadableTemplate()
     m_app->messages().clearShown();
     const int before = m_app->openDocumentCount();
     m_app->runCommand(QStringLiteral("WIZARD}HOME"));
-    QDir(folder).rmdir(QStringLiteral("locked.wiz"));
-    QVERIFY(m_app->messages().shownTexts().contains(QStringLiteral("Can't open file!")));
+    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Can't open file!")});
     QVERIFY(nextStaysOff);
     QCOMPARE(m_app->openDocumentCount(), before);
 }
