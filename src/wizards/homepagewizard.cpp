@@ -76,6 +76,9 @@ HomePageWizard::HomePageWizard(ActionEnv &env, QWidget *parent)
         m_templates->setAccessibleName(tr("Wizard Templates"));
         const QDir folder(env.state.programFolder);
         m_templates->addItems(folder.entryList({QString::fromLatin1(TemplatePattern)}, QDir::Files, QDir::Name));
+        auto *listLabel = new QLabel(tr("T&emplate :"), group);
+        listLabel->setBuddy(m_templates);
+        groupLayout->addWidget(listLabel);
         groupLayout->addWidget(m_templates);
         connect(m_templates, &QListWidget::itemClicked, this, &HomePageWizard::templateClicked);
         connect(m_templates, &QListWidget::currentRowChanged, this, &HomePageWizard::templateClicked);
