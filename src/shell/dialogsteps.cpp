@@ -2,6 +2,7 @@
 
 #include "command/appstate.h"
 #include "shell/application.h"
+#include "shell/custombuttons.h"
 
 namespace dialogsteps {
 
@@ -31,7 +32,7 @@ void runWizard(Application &app, const QString &wizard)
     cancelWith(app, wizard == QLatin1String("FRAME") ? FrameCancel : WizardCancel);
 }
 
-void showMacroDialog(Application &) {}
+void showMacroDialog(Application &app) { openMacroDialog(app); }
 
 void showReplaceDialog(Application &) {}
 

@@ -1,5 +1,9 @@
 #include "shell/modules.h"
 
+#include "command/commanddialog.h"
+#include "shell/application.h"
+#include "shell/custombuttons.h"
+
 void registerModuleActions(Application &app)
 {
     registerEditingActions(app);
@@ -7,4 +11,6 @@ void registerModuleActions(Application &app)
     registerColouringActions(app);
     registerTagToolActions(app);
     installShellPanels(app);
+    registerCommandLineActions(app.env());
+    registerMacroActions(app);
 }
