@@ -29,7 +29,6 @@ CommandLinePanel::CommandLinePanel(ActionEnv &env, QWidget *parent) : QWidget(pa
         p.setColor(group, QPalette::Text, Qt::white);
     }
     m_list->setPalette(p);
-    m_list->setFixedHeight(m_list->fontMetrics().height() * VisibleRows + 2 * m_list->frameWidth() + 4);
 
     auto button = [this](const QString &caption, const char *name) {
         auto *b = new QPushButton(caption, this);
@@ -47,9 +46,16 @@ CommandLinePanel::CommandLinePanel(ActionEnv &env, QWidget *parent) : QWidget(pa
     buttons->addWidget(save);
     buttons->addStretch();
     auto *main = new QHBoxLayout(this);
-    main->setContentsMargins(2, 2, 2, 2);
+    main->setContentsMargins(2, 2, 2, 4);
     main->addWidget(m_list, 1);
     main->addLayout(buttons);
+    // A few lines of history, and never less than the buttons beside them
+    // (measured with the style the buttons will be shown in).
+    for (QPushButton *b : {run, off, save})
+        b->ensurePolished();
+    buttons->invalidate();
+    m_list->setFixedHeight(qMax(m_list->fontMetrics().height() * VisibleRows + 2 * m_list->frameWidth() + 4,
+                                buttons->sizeHint().height() + 4));
 
     connect(run, &QPushButton::clicked, this, [this] { m_env.run(QString::fromLatin1(kw::CommandAsk)); });
     connect(off, &QPushButton::clicked, this,

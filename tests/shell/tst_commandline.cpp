@@ -58,6 +58,13 @@ void TestCommandLine::panelShowsTheHistory()
     QListWidget *list = panel()->historyList();
     QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::white));
+    // The list follows the main window's width, which can still get narrower.
+    for (int width : {1000, 700}) {
+        m_app->mainWindow()->resize(width, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_app->mainWindow()->width(), width);
+        QVERIFY(list->width() < width && list->width() > width / 2);
+    }
 
     for (int i = 0; i < 104; ++i)
         m_app->runCommand(i % 2 ? "MESSAGE}same" : QStringLiteral("SAVEALL"));
