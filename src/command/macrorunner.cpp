@@ -11,15 +11,19 @@ namespace macrorunner {
 
 QStringList splitLines(const QString &text)
 {
+    // Macros written on this platform end their lines with LF alone, so a LF
+    // that follows no CR ends a line too; the LF of a CR LF pair is dropped.
     QStringList lines;
     QString current;
+    QChar previous;
     for (const QChar c : text) {
-        if (c == u'\r') {
+        if (c == u'\r' || (c == u'\n' && previous != u'\r')) {
             lines << current;
             current.clear();
         } else if (c != u'\n') {
             current += c;
         }
+        previous = c;
     }
     lines << current;
     return lines;

@@ -4,6 +4,7 @@
 #include "htmltools/colourcodedialog.h"
 #include "htmltools/timedatedialog.h"
 #include "shell/application.h"
+#include "shell/custombuttons.h"
 #include "wizards/wizardactions.h"
 
 namespace dialogsteps {
@@ -34,7 +35,7 @@ void showAnchorDialog(Application &app) { wizardactions::showAnchorDialog(app.en
 
 void runWizard(Application &app, const QString &wizard) { wizardactions::runWizard(app.env(), wizard); }
 
-void showMacroDialog(Application &) {}
+void showMacroDialog(Application &app) { openMacroDialog(app); }
 
 void showReplaceDialog(Application &) {}
 

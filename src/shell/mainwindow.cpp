@@ -384,10 +384,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // The command history list follows the main window's width.
+    // The command history list follows the main window's width. A maximum,
+    // not a fixed width: the panel's buttons need more than the margin, and a
+    // fixed width would keep the window from ever getting narrower.
     if (auto *list = findChild<QWidget *>(QStringLiteral("List1"))) {
         const double dpi = logicalDpiX();
-        list->setFixedWidth(std::max(
+        list->setMaximumWidth(std::max(
             0, twips::toPixels(windowrules::historyListWidthTwips(twips::fromPixels(width(), dpi)), dpi)));
     }
 }

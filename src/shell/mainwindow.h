@@ -72,6 +72,8 @@ signals:
     /// The toolbar's hover information may (or may not) be shown: off while
     /// starting and while the main window is inactive.
     void hoverInformationAllowed(bool allowed);
+    /// A custom button record changed: the toolbar shows the icons anew.
+    void customButtonsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

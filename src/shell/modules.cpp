@@ -1,8 +1,10 @@
 #include "shell/modules.h"
 
+#include "command/commanddialog.h"
 #include "htmltools/colouringactions.h"
 #include "htmltools/tagtoolactions.h"
 #include "shell/application.h"
+#include "shell/custombuttons.h"
 #include "shell/helpwindow.h"
 #include "web/urlactions.h"
 #include "wizards/wizardactions.h"
@@ -18,4 +20,6 @@ void registerModuleActions(Application &app)
     urlactions::registerUrlActions(app.env());
     wizardhelp::setOpener([&app](int context) { return help::showContext(app, context); });
     installShellPanels(app);
+    registerCommandLineActions(app.env());
+    registerMacroActions(app);
 }

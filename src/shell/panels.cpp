@@ -18,6 +18,7 @@ void installShellPanels(Application &app)
     toolbar->setMacroDialogOpener([&app] { dialogsteps::showMacroDialog(app); });
     QObject::connect(main, &MainWindow::toolbarLevelChanged, toolbar, [toolbar](int level) { toolbar->setLevel(level); });
     QObject::connect(main, &MainWindow::hoverInformationAllowed, toolbar, &Toolbar::setHoverInfoEnabled);
+    QObject::connect(main, &MainWindow::customButtonsChanged, toolbar, &Toolbar::refreshCustomButtonIcons);
     QObject::connect(main, &MainWindow::sideBarRefreshRequested, main, [&app] { refreshSideBar(app); });
     main->setPanelContent(MainWindow::Panel::DocumentBar, new DocumentBar(app));
     main->setPanelContent(MainWindow::Panel::SideBar, new SideBar(app));

@@ -24,8 +24,11 @@ void TestMacroRunner::splitLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("crlf ended") << "A\r\nB\r\nC\r\n" << QStringList{"A", "B", "C", ""};
-    QTest::newRow("lf only is one line") << "A\nB\n" << QStringList{"AB"};
-    QTest::newRow("cr only") << "A\rB" << QStringList{"A", "B"};
+    QTest::newRow("lf alone ends a line") << "A\nB\n" << QStringList{"A", "B", ""};
+    QTest::newRow("lone cr") << "A\rB" << QStringList{"A", "B"};
+    QTest::newRow("no final break") << "A\r\nB" << QStringList{"A", "B"};
+    QTest::newRow("mixed breaks") << "A\r\nB\nC\rD\n\rE" << QStringList{"A", "B", "C", "D", "", "E"};
+    QTest::newRow("blank lines kept") << "\n\r\n" << QStringList{"", "", ""};
     QTest::newRow("empty") << "" << QStringList{""};
 }
 

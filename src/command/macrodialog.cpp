@@ -1,0 +1,148 @@
+#include "command/macrodialog.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "command/macroeditor.h"
+#include "command/macrofiles.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MacroDialog::MacroDialog(ActionEnv &env, RunMacro runMacro, QWidget *parent)
+    : QDialog(parent), m_env(env), m_runMacro(std::move(runMacro))
+{
+    setObjectName(QStringLiteral("Rnmacro"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *frame = new QGroupBox(QString::fromLatin1(Frame), this);
+    auto *label = new QLabel(tr("&Macros"), frame);
+    m_files = new QListWidget(frame);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setMinimumSize(260, 220);
+    label->setBuddy(m_files);
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(label);
+    frameLayout->addWidget(m_files);
+
+    auto *buttons = new QVBoxLayout;
+    auto button = [this, buttons](const QString &caption, const char *name, void (MacroDialog::*slot)()) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    button(tr("&Run"), "cmdRun", &MacroDialog::runSelected)->setDefault(true);
+    button(tr("&New"), "cmdNew", &MacroDialog::newMacro);
+    button(tr("&Edit"), "cmdEdit", &MacroDialog::editSelected);
+    button(tr("&Delete"), "cmdDelete", &MacroDialog::deleteSelected);
+    buttons->addStretch();
+    auto *done = new QPushButton(tr("&Done"), this);
+    done->setObjectName(QStringLiteral("cmdDone"));
+    done->setAutoDefault(false);
+    buttons->addWidget(done);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_files, &QListWidget::itemDoubleClicked, this, &MacroDialog::runSelected);
+
+    auto *main = new QHBoxLayout(this);
+    main->addWidget(frame, 1);
+    main->addLayout(buttons);
+    refresh();
+}
+
+void MacroDialog::refresh()
+{
+    const QString current = selectedName();
+    m_files->clear();
+    m_files->addItems(macrofiles::list(m_env.state.programFolder));
+    const auto found = m_files->findItems(current, Qt::MatchExactly);
+    if (!current.isEmpty() && !found.isEmpty())
+        m_files->setCurrentItem(found.first());
+}
+
+QString MacroDialog::selectedName() const
+{
+    const QList<QListWidgetItem *> selected = m_files->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void MacroDialog::runSelected()
+{
+    // Without a selection the path is the folder alone, which the runner cannot open.
+    m_runMacro(m_env.state.programFolder + selectedName());
+    // A macro run ends by closing the dialog.
+    accept();
+}
+
+void MacroDialog::newMacro()
+{
+    m_env.state.wizardResult.clear();
+    const QString answer = m_env.messages.input(QString::fromLatin1(NewPrompt), QString::fromLatin1(NewTitle),
+                                                QString::fromLatin1(NewDefault));
+    if (answer.isEmpty())
+        return;
+    if (!macrofiles::isPlainFileName(answer)) {
+        m_env.messages.show(QString::fromLatin1(BadName) + answer);
+        return;
+    }
+    m_env.state.wizardSelection = macrofiles::newMacroName(answer);
+    openEditor();
+}
+
+void MacroDialog::editSelected()
+{
+    const QString name = selectedName();
+    if (name.isEmpty()) {
+        m_env.messages.show(QString::fromLatin1(NoMacroSelected));
+        return;
+    }
+    QString text;
+    m_env.documents.setBusy(true);
+    const bool read = macrofiles::read(m_env.state.programFolder + name, &text);
+    m_env.documents.setBusy(false);
+    if (!read) {
+        m_env.messages.show(QString::fromLatin1(CannotOpen) + name);
+        return;
+    }
+    m_env.state.wizardResult = text;
+    m_env.state.wizardSelection = name;
+    openEditor();
+}
+
+void MacroDialog::openEditor()
+{
+    MacroEditor editor(m_env, this);
+    m_env.dialogs.run(editor);
+    refresh();
+}
+
+void MacroDialog::deleteSelected()
+{
+    const QString name = selectedName();
+    if (name.isEmpty()) {
+        m_env.messages.show(QString::fromLatin1(NoMacroSelected));
+        return;
+    }
+    if (m_env.messages.show(QString::fromLatin1(DeleteQuestion), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question, QString::fromLatin1(DeleteTitle))
+        != QMessageBox::Yes)
+        return;
+    if (!QFile::remove(m_env.state.programFolder + name))
+        m_env.messages.show(QString::fromLatin1(CannotDelete) + name + "`");
+    refresh();
+}
+
+void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro)
+{
+    MacroDialog dialog(env, runMacro, env.documents.dialogParent());
+    env.dialogs.run(dialog);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+struct ActionEnv;
+class QListWidget;
+
+/// The Macro dialog: lists the macros of the program folder and runs,
+/// creates, edits and deletes them.
+class MacroDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    /// RunMacro(full path), supplied by the caller.
+    using RunMacro = std::function<void(const QString &path)>;
+
+    static constexpr const char *Caption = "Macro";
+    static constexpr const char *Frame = "Available Macros";
+    static constexpr const char *NoMacroSelected = "No Macros Selected";
+    static constexpr const char *NewPrompt = "Please enter the new Macro`s Name / Description";
+    static constexpr const char *NewTitle = "Macro Name ?";
+    static constexpr const char *NewDefault = "New Macro";
+    static constexpr const char *BadName = "A Macro name can't hold a folder: ";
+    static constexpr const char *CannotOpen = "Can't open file: ";
+    static constexpr const char *DeleteQuestion = "Delete Macro Forever ?";
+    static constexpr const char *DeleteTitle = "Are you sure ?";
+    static constexpr const char *CannotDelete = "Can`t Delete `";
+
+    MacroDialog(ActionEnv &env, RunMacro runMacro, QWidget *parent = nullptr);
+
+    QListWidget *fileList() const { return m_files; }
+    void refresh();
+
+    void runSelected();
+    void newMacro();
+    void editSelected();
+    void deleteSelected();
+
+private:
+    QString selectedName() const;
+    void openEditor();
+
+    ActionEnv &m_env;
+    RunMacro m_runMacro;
+    QListWidget *m_files = nullptr;
+};
+
+/// Opens the Macro dialog modally.
+void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro);

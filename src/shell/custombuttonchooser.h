@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Application;
+class QLabel;
+class QToolButton;
+
+/// The Custom Button chooser "Edit Custom Button ?": the ten custom buttons
+/// in a row; a click opens the editor for that button.
+class CustomButtonChooser : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *Caption = "Edit Custom Button ?";
+
+    explicit CustomButtonChooser(Application &app, QWidget *parent = nullptr);
+
+    QToolButton *button(int index) const { return m_buttons[index]; }
+    QLabel *captionLabel() const { return m_caption; }
+    /// Clicking button \a index (0 to 9).
+    void choose(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Application &m_app;
+    QToolButton *m_buttons[10] = {};
+    QLabel *m_caption = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class Application;
+class CustomIconPanel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+/// The Custom Button editor: caption, icon, action and command of the current
+/// custom button; "Save Changes" stores them and writes the settings file.
+class CustomButtonEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *Caption = "Custom Button";
+    static constexpr const char *Heading = "Custom button";
+    static constexpr const char *CommandCaption = "C&ommand";
+    static constexpr const char *MacroCaption = "Macro &Location";
+    static constexpr const char *MacroTitle = "Macro ?";
+    static constexpr const char *MacroFilter = "Vornic HTML Macros|*.qms;*.mcr;*.mac";
+
+    explicit CustomButtonEditor(Application &app, QWidget *parent = nullptr);
+
+    int action() const;
+    int chosenIcon() const { return m_icon; }
+    /// Stores the fields into the record and writes the settings file.
+    void saveChanges();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showAction();
+    void chooseIcon(int index);
+    void chooseMacro();
+    void browseCommands();
+
+    Application &m_app;
+    int m_number;
+    int m_icon;
+    QLineEdit *m_description = nullptr;
+    QToolButton *m_iconBox = nullptr;
+    QLabel *m_iconLabel = nullptr;
+    CustomIconPanel *m_icons = nullptr;
+    QRadioButton *m_actions[3] = {};
+    QLabel *m_commandLabel = nullptr;
+    QLineEdit *m_command = nullptr;
+    QPushButton *m_qms = nullptr;
+    QPushButton *m_file = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class Application;
+
+/// RunCustomButton(n): the action of CUSTOM}1 to CUSTOM}10.
+void runCustomButton(Application &app, int number);
+
+/// Opens the Custom Button editor for the current custom button, then
+/// refreshes the toolbar's custom button icons.
+void editCustomButton(Application &app);
+
+/// The Macro dialog, running macros with the macro runner.
+void openMacroDialog(Application &app);
+
+/// Registers MACROS? and CUSTOM, and puts the command line panel into the main window.
+void registerMacroActions(Application &app);
