@@ -5,6 +5,7 @@
 #include "htmltools/timedatedialog.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
+#include "wizards/wholepagewizards.h"
 #include "wizards/wizardactions.h"
 
 namespace dialogsteps {
@@ -13,12 +14,7 @@ namespace {
 void cancelWith(Application &app, const char *marker) { app.state().wizardResult = QString::fromUtf8(marker); }
 }  // namespace
 
-int showNewDocumentSetup(Application &app)
-{
-    // Until the setup dialog exists, New gives an empty page with the caret at its start.
-    app.state().wizardResult.clear();
-    return 0;
-}
+int showNewDocumentSetup(Application &app) { return wholepagewizards::runNewDocumentSetup(app.env()); }
 
 void showTimeDateDialog(Application &app) { TimeDateDialog::run(app.env()); }
 

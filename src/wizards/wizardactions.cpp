@@ -1,4 +1,5 @@
 #include "wizards/wizardactions.h"
+#include "wizards/wholepagewizards.h"
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
@@ -37,6 +38,12 @@ void runWizard(ActionEnv &env, const QString &wizard)
         env.state.wizardResult = wizardservices::marker(wizardservices::NoResult);
         return runModal<UrlWizard>(env);
     }
+    if (wizard == QLatin1String("FRAME"))
+        return wholepagewizards::runFrameWizard(env);
+    if (wizard == QLatin1String("HOME"))
+        return wholepagewizards::runHomePageWizard(env);
+    if (wizard == QLatin1String("DOCUMENT"))
+        return wholepagewizards::runDocumentWizard(env);
     env.state.wizardResult = wizardservices::marker(wizard == QLatin1String("FRAME") ? wizardservices::FrameCancelled
                                                                                     : wizardservices::NoResult);
 }

@@ -39,25 +39,32 @@ void WizardDialog::finishLoad()
 void WizardDialog::watchFields()
 {
     auto mark = [this] { m_changed = true; };
+    auto watched = [](const QWidget *w) { return !w->property(NoChangeProperty).toBool(); };
     for (QLineEdit *w : findChildren<QLineEdit *>())
-        connect(w, &QLineEdit::textChanged, this, mark);
+        if (watched(w) && (!w->parentWidget() || watched(w->parentWidget())))
+            connect(w, &QLineEdit::textChanged, this, mark);
     for (QPlainTextEdit *w : findChildren<QPlainTextEdit *>())
-        if (!w->isReadOnly())
+        if (!w->isReadOnly() && watched(w))
             connect(w, &QPlainTextEdit::textChanged, this, mark);
     for (QTextEdit *w : findChildren<QTextEdit *>())
-        if (!w->isReadOnly())
+        if (!w->isReadOnly() && watched(w))
             connect(w, &QTextEdit::textChanged, this, mark);
     for (QComboBox *w : findChildren<QComboBox *>())
-        connect(w, &QComboBox::currentIndexChanged, this, mark);
+        if (watched(w)) {
+            connect(w, &QComboBox::currentIndexChanged, this, mark);
+        }
     for (QAbstractButton *w : findChildren<QAbstractButton *>())
-        if (w->isCheckable())
+        if (w->isCheckable() && watched(w))
             connect(w, &QAbstractButton::toggled, this, mark);
     for (QSpinBox *w : findChildren<QSpinBox *>())
-        connect(w, &QSpinBox::valueChanged, this, mark);
+        if (watched(w))
+            connect(w, &QSpinBox::valueChanged, this, mark);
     for (QDoubleSpinBox *w : findChildren<QDoubleSpinBox *>())
-        connect(w, &QDoubleSpinBox::valueChanged, this, mark);
+        if (watched(w))
+            connect(w, &QDoubleSpinBox::valueChanged, this, mark);
     for (QAbstractSlider *w : findChildren<QAbstractSlider *>())
-        connect(w, &QAbstractSlider::valueChanged, this, mark);
+        if (watched(w))
+            connect(w, &QAbstractSlider::valueChanged, this, mark);
 }
 
 void WizardDialog::finishWith(const QString &html)

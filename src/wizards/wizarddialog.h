@@ -51,6 +51,8 @@ class WizardDialog : public QDialog
     Q_OBJECT
 public:
     static constexpr const char *QuestionTitle = "Are you sure ?";
+    /// A field with this property set to true is not an edit the cancel question protects.
+    static constexpr const char *NoChangeProperty = "wizardNoChange";
 
     WizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent = nullptr);
 
