@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/printsetup.h"
+#include "document/searchstate.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
 
@@ -50,4 +52,7 @@ struct AppState {
     int currentCustomButton = 1;
 
     Dictionaries dictionaries;
+
+    SearchState search;
+    PrintSetup printing;
 };

@@ -11,8 +11,18 @@
 
 namespace batchmode {
 
-int run(const QStringList &arguments)
+int run(const QStringList &options)
 {
+    QStringList arguments = options;
+    QString printTo;
+    if (const qsizetype at = arguments.indexOf(QLatin1String(PrintToOption)); at >= 0) {
+        if (at + 1 >= arguments.size() || arguments.at(at + 1).isEmpty()) {
+            std::fprintf(stderr, "%s\n", Usage);
+            return 2;
+        }
+        printTo = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "%s\n", Usage);
         return 2;
@@ -26,6 +36,8 @@ int run(const QStringList &arguments)
     app.mainWindow()->show();
     app.runCommand(QStringLiteral("LOADSETUP"));
     app.state().documentFolder = app.state().settings.htmlHome;
+    if (!printTo.isEmpty())
+        app.state().printing.outputPdf = absolute(printTo);
 
     const QStringList files = arguments.mid(1);
     if (files.isEmpty())

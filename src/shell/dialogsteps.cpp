@@ -1,6 +1,7 @@
 #include "shell/dialogsteps.h"
 
 #include "command/appstate.h"
+#include "document/searchactions.h"
 #include "shell/application.h"
 
 namespace dialogsteps {
@@ -33,7 +34,7 @@ void runWizard(Application &app, const QString &wizard)
 
 void showMacroDialog(Application &) {}
 
-void showReplaceDialog(Application &) {}
+void showReplaceDialog(Application &app) { searchactions::showReplaceDialog(app.env()); }
 
 void editSelectedColour(Application &) {}
 
