@@ -151,6 +151,10 @@ void TestSearchCommands::dialogsLabelTheirFields()
         for (QLabel *l : d.findChildren<QLabel *>())
             if (l->buddy())
                 labels << d.objectName() + u':' + l->text();
+        if (!qEnvironmentVariableIsEmpty("VORNIC_SHOTS")) {
+            d.show();
+            d.grab().save(qEnvironmentVariable("VORNIC_SHOTS") + u'/' + d.objectName() + QStringLiteral(".png"));
+        }
         return int(QDialog::Rejected);
     });
     m_app->runCommand(QStringLiteral("FIND}!!ASK!!"));
