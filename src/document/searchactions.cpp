@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace searchactions {
@@ -22,6 +23,8 @@ namespace {
 constexpr const char *AskField = "!!ASK!!";
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
+
+bool hasLineBreak(const QString &text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
 /// What a search dialog starts with: the selection, else the last search text.
 QString initialText(const ActionEnv &env, EditorPane *pane)
@@ -58,11 +61,32 @@ void findStep(ActionEnv &env)
     if (!pane)
         return;
     SearchState &search = env.state.search;
-    const qsizetype found = search::findStep(pane->text(), pane->selStart(), search);
-    if (found >= 0)
-        pane->select(int(found), int(search.text.size()));
-    else
-        env.messages.show(latin(CannotFind) + u'"' + search.text + u'"');
+    if (hasLineBreak(search.text)) {
+        const qsizetype found = search::findStep(pane->text(), pane->selStart(), search);
+        if (found >= 0)
+            pane->select(int(found), int(search.text.size()));
+        else
+            env.messages.show(latin(CannotFind) + u'"' + search.text + u'"');
+    } else {
+        // Within lines the document's own text serves: its positions need no
+        // line break arithmetic and no CR LF copy of the whole page is made.
+        const qsizetype s = search::startOffset(pane->selStart(), search);
+        const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const QString raw = pane->document()->toRawText();
+        qsizetype found = -1;
+        if (search.direction == SearchDirection::Down)
+            found = search::findDown(raw, search.text, pane->positionFromOffset(int(s)), cs);
+        else if (s >= 2)
+            found = search::findUp(raw, search.text, pane->positionFromOffset(int(s - 2)), cs);
+        if (found >= 0) {
+            QTextCursor c(pane->document());
+            c.setPosition(int(found));
+            c.setPosition(int(found + search.text.size()), QTextCursor::KeepAnchor);
+            pane->setTextCursor(c);
+        } else {
+            env.messages.show(latin(CannotFind) + u'"' + search.text + u'"');
+        }
+    }
     search.lastMatch = pane->selStart();
     search.firstSearch = false;
 }
@@ -119,26 +143,39 @@ void goToLine(ActionEnv &env)
 qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &replacement, qsizetype start, bool up,
                      Qt::CaseSensitivity cs)
 {
-    QString text = pane.text();
-    const QList<qsizetype> matches = search::replaceMatches(text, find, start, up, cs);
+    QTextDocument *doc = pane.document();
+    // Without line breaks in either text the pass runs on the document's own
+    // text, in document positions; otherwise on the CR LF text, in offsets.
+    const bool inLines = !hasLineBreak(find) && !hasLineBreak(replacement);
+    QString text = inLines ? doc->toRawText() : pane.text();
+    qsizetype from = start;
+    if (inLines)
+        from = up ? (start >= 2 ? pane.positionFromOffset(int(start - 2)) + 2 : start)
+                  : pane.positionFromOffset(int(start));
+    const QList<qsizetype> matches = search::replaceMatches(text, find, from, up, cs);
     if (matches.isEmpty())
         return 0;
     const qsizetype caret = search::caretAfterPass(matches, find.size(), replacement.size(), up);
-    QTextCursor cursor(pane.document());
+    auto position = [&](qsizetype at) { return inLines ? int(at) : pane.positionFromOffset(int(at)); };
+    QTextCursor cursor(doc);
     if (matches.size() == 1) {
-        cursor.setPosition(pane.positionFromOffset(int(matches.first())));
-        cursor.setPosition(pane.positionFromOffset(int(matches.first() + find.size())), QTextCursor::KeepAnchor);
-        QString piece = replacement;
-        cursor.insertText(piece.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        cursor.setPosition(position(matches.first()));
+        cursor.setPosition(position(matches.first() + find.size()), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement);
     } else {
         // One edit of the whole text: one undo step, no per-match widget work, and
         // the text shows plain afterwards, as a page written anew does.
         text = search::replaced(text, matches, find.size(), replacement);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         cursor.select(QTextCursor::Document);
         cursor.insertText(text, QTextCharFormat());
     }
-    pane.setSelStart(int(caret));
+    if (inLines) {
+        QTextCursor c(doc);
+        c.setPosition(int(caret));
+        pane.setTextCursor(c);
+    } else {
+        pane.setSelStart(int(caret));
+    }
     return matches.size();
 }
 

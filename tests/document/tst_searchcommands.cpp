@@ -46,6 +46,7 @@ private slots:
 
     void findDialogSteps();
     void findDialogStartsFromSelection();
+    void findNextUpOverLines();
     void findNextWithoutTextOpensDialog();
     void dialogsLabelTheirFields();
     void replaceAll_data();
@@ -126,6 +127,22 @@ void TestSearchCommands::findDialogStartsFromSelection()
     QVERIFY(s.matchCase);
     QCOMPARE(s.direction, SearchDirection::Down);
     QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Cannot find \"<DIV>\"")});
+}
+
+void TestSearchCommands::findNextUpOverLines()
+{
+    EditorPane *pane = open(QStringLiteral("ab\r\nab\r\nab"), 10);
+    SearchState &search = m_app->state().search;
+    search.text = QStringLiteral("B");
+    search.direction = SearchDirection::Up;
+    QList<int> found;
+    for (int i = 0; i < 3; ++i) {
+        m_app->runCommand(QStringLiteral("FINDNEXT"));
+        found << pane->selStart();
+    }
+    QCOMPARE(found, (QList<int>{5, 1, 1}));
+    QCOMPARE(pane->selText(), QStringLiteral("b"));
+    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Cannot find \"B\"")});
 }
 
 void TestSearchCommands::findNextWithoutTextOpensDialog()
