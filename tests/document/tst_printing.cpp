@@ -5,6 +5,7 @@
 #include "document/printing.h"
 #include "htmltools/propertiesdialog.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -59,6 +60,7 @@ private slots:
     void cancelPrintsNothing();
     void printerError();
     void runFileNumbersJobs();
+    void printerSetupIsKept();
     void longDocumentRunsOverPages();
     void propertiesPrint();
     void batchPrintTo();
@@ -168,6 +170,26 @@ void TestPrinting::runFileNumbersJobs()
     QVERIFY(!dialogShown);
     QVERIFY(pdfText(m_dir->filePath(QStringLiteral("run.pdf"))).contains(QLatin1String("first document")));
     QVERIFY(pdfText(m_dir->filePath(QStringLiteral("run-2.pdf"))).contains(QLatin1String("second document")));
+}
+
+void TestPrinting::printerSetupIsKept()
+{
+    open(QStringLiteral("x"));
+    m_app->dialogs().setScript([](QDialog &d) {
+        auto *setup = qobject_cast<QPageSetupDialog *>(&d);
+        if (!setup)
+            return int(QDialog::Rejected);
+        setup->printer()->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    });
+    m_app->runCommand(QStringLiteral("PRINTERSETUP"));
+    QPageLayout::Orientation seen = QPageLayout::Portrait;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        seen = qobject_cast<QPrintDialog *>(&d)->printer()->pageLayout().orientation();
+        return int(QDialog::Rejected);
+    });
+    m_app->runCommand(QStringLiteral("PRINT"));
+    QCOMPARE(seen, QPageLayout::Landscape);
 }
 
 void TestPrinting::longDocumentRunsOverPages()
