@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/printsetup.h"
+#include "document/searchstate.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
 #include "web/urllist.h"
@@ -52,4 +54,6 @@ struct AppState {
 
     Dictionaries dictionaries;
     UrlList urlList;  // the stored URLs ("urls.dat")
+    SearchState search;
+    PrintSetup printing;
 };

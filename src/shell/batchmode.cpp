@@ -36,6 +36,15 @@ std::unique_ptr<AnswersEngine> loadAnswers(const QString &path, const QString &b
 int run(const QStringList &argumentsIn)
 {
     QStringList arguments = argumentsIn;
+    QString printTo;
+    if (const qsizetype at = arguments.indexOf(QLatin1String(PrintToOption)); at >= 0) {
+        if (at + 1 >= arguments.size() || arguments.at(at + 1).isEmpty()) {
+            std::fprintf(stderr, "%s\n", Usage);
+            return 2;
+        }
+        printTo = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
     QString answersPath;
     const qsizetype option = arguments.indexOf(QStringLiteral("--answers"));
     if (option >= 0) {
@@ -69,6 +78,8 @@ int run(const QStringList &argumentsIn)
     app.mainWindow()->show();
     app.runCommand(QStringLiteral("LOADSETUP"));
     app.state().documentFolder = app.state().settings.htmlHome;
+    if (!printTo.isEmpty())
+        app.state().printing.outputPdf = absolute(printTo);
 
     const QStringList files = arguments.mid(1);
     if (files.isEmpty())

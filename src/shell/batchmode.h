@@ -5,7 +5,9 @@
 /// The headless entry: vornic-html --batch MACRO [--answers ANSWERS] [FILE ...]
 namespace batchmode {
 
-constexpr const char *Usage = "usage: vornic-html --batch MACRO [--answers ANSWERS] [FILE ...]";
+constexpr const char *Usage = "usage: vornic-html --batch MACRO [--answers ANSWERS] [--print-to PDF] [FILE ...]";
+/// Every print job of the run goes to this PDF file (numbered from the second job on).
+constexpr const char *PrintToOption = "--print-to";
 
 /// Runs the macro over the files. Dialogs, message boxes and input boxes are
 /// answered from the answers file when one is given (cancelled or given their

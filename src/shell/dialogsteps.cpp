@@ -1,6 +1,7 @@
 #include "shell/dialogsteps.h"
 
 #include "command/appstate.h"
+#include "document/searchactions.h"
 #include "htmltools/colourcodedialog.h"
 #include "htmltools/timedatedialog.h"
 #include "shell/application.h"
@@ -33,7 +34,7 @@ void runWizard(Application &app, const QString &wizard) { wizardactions::runWiza
 
 void showMacroDialog(Application &app) { openMacroDialog(app); }
 
-void showReplaceDialog(Application &) {}
+void showReplaceDialog(Application &app) { searchactions::showReplaceDialog(app.env()); }
 
 void editSelectedColour(Application &app) { ColourCodeDialog::editSelectedColour(app.env()); }
 

@@ -1,7 +1,10 @@
 #include "shell/modules.h"
 
 #include "command/commanddialog.h"
+#include "document/printing.h"
+#include "document/searchactions.h"
 #include "htmltools/colouringactions.h"
+#include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
@@ -19,6 +22,9 @@ void registerModuleActions(Application &app)
     wizardactions::registerWizardServiceActions(app.env());
     urlactions::registerUrlActions(app.env());
     wizardhelp::setOpener([&app](int context) { return help::showContext(app, context); });
+    registerSearchActions(app.env());
+    registerPrintActions(app.env());
+    registerPropertiesActions(app.env());
     installShellPanels(app);
     registerCommandLineActions(app.env());
     registerMacroActions(app);

@@ -1,0 +1,147 @@
+#include "document/search.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+namespace search {
+
+namespace {
+constexpr double HighestLine = 2147483647.0;
+}
+
+qsizetype startOffset(qsizetype selStart, const SearchState &state)
+{
+    const bool onLastMatch = selStart == state.lastMatch && !state.firstSearch;
+    return selStart + (onLastMatch ? 1 : 0);
+}
+
+qsizetype findDown(QStringView text, QStringView what, qsizetype from, Qt::CaseSensitivity cs)
+{
+    if (what.isEmpty() || from < 0 || from > text.size() - what.size())
+        return -1;
+    return text.indexOf(what, from, cs);
+}
+
+qsizetype findUp(QStringView text, QStringView what, qsizetype last, Qt::CaseSensitivity cs)
+{
+    if (what.isEmpty() || last < 0 || what.size() > text.size())
+        return -1;
+    // A negative start would count from the end; past the last fitting start nothing more can match.
+    return text.lastIndexOf(what, std::min(last, text.size() - what.size()), cs);
+}
+
+qsizetype findStep(QStringView text, qsizetype selStart, const SearchState &state)
+{
+    const qsizetype s = startOffset(selStart, state);
+    const Qt::CaseSensitivity cs = state.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (state.direction == SearchDirection::Down)
+        return findDown(text, state.text, s, cs);
+    return findUp(text, state.text, s - 2, cs);
+}
+
+QList<qsizetype> replaceMatches(QStringView text, QStringView find, qsizetype start, bool up,
+                                Qt::CaseSensitivity cs)
+{
+    QList<qsizetype> matches;
+    if (find.isEmpty())
+        return matches;
+    const qsizetype len = find.size();
+    if (up) {
+        for (qsizetype p = findUp(text, find, start - 2, cs); p >= 0; p = findUp(text, find, p - len, cs))
+            matches.append(p);
+        std::reverse(matches.begin(), matches.end());
+    } else {
+        for (qsizetype p = findDown(text, find, start, cs); p >= 0; p = findDown(text, find, p + len, cs))
+            matches.append(p);
+    }
+    return matches;
+}
+
+QString replaced(QStringView text, const QList<qsizetype> &matches, qsizetype findLength, QStringView replacement)
+{
+    QString out;
+    out.reserve(text.size() + matches.size() * (replacement.size() - findLength));
+    qsizetype from = 0;
+    for (const qsizetype m : matches) {
+        out.append(text.mid(from, m - from));
+        out.append(replacement);
+        from = m + findLength;
+    }
+    out.append(text.mid(from));
+    return out;
+}
+
+qsizetype caretAfterPass(const QList<qsizetype> &matches, qsizetype findLength, qsizetype replacementLength,
+                         bool up)
+{
+    if (matches.isEmpty())
+        return 0;
+    if (up)
+        return matches.first() + replacementLength;
+    const qsizetype shift = (matches.size() - 1) * (replacementLength - findLength);
+    return matches.last() + shift + replacementLength;
+}
+
+double leadingNumber(QStringView answer)
+{
+    qsizetype i = 0;
+    const qsizetype n = answer.size();
+    while (i < n && (answer[i] == u' ' || answer[i] == u'\t'))
+        ++i;
+    const qsizetype begin = i;
+    if (i < n && (answer[i] == u'+' || answer[i] == u'-'))
+        ++i;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && answer[i] >= u'0' && answer[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    qsizetype count = digits();
+    if (i < n && answer[i] == u'.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return 0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (answer[i] == u'e' || answer[i] == u'E')) {
+        const qsizetype mark = i++;
+        if (i < n && (answer[i] == u'+' || answer[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            i = mark;
+    }
+    bool ok = false;
+    const double value = answer.mid(begin, i - begin).toString().toDouble(&ok);
+    if (ok && std::isfinite(value))
+        return value;
+    // Only a number too large for a double fails here: keep its sign.
+    return answer[begin] == u'-' ? -HighestLine : HighestLine * 2;
+}
+
+LineLookup lineStart(QStringView text, QStringView answer)
+{
+    const double value = leadingNumber(answer);
+    if (value == 0)
+        return {LineLookup::Outcome::Top, 0};
+    if (value > HighestLine)
+        return {LineLookup::Outcome::TooHigh, 0};
+    const qint64 line = std::llround(value);
+    if (line <= 1)
+        return {LineLookup::Outcome::Found, 0};
+    qsizetype cr = -1;
+    for (qint64 i = 1; i < line; ++i) {
+        cr = text.indexOf(u'\r', cr + 1);
+        if (cr < 0)
+            return {LineLookup::Outcome::NoSuchLine, 0};
+    }
+    const qsizetype start = std::min(cr + 2, text.size());
+    // The line exists when a break ends it or text follows the previous break.
+    if (start < text.size() || text.indexOf(u'\r', cr + 1) >= 0)
+        return {LineLookup::Outcome::Found, start};
+    return {LineLookup::Outcome::NoSuchLine, 0};
+}
+
+}  // namespace search
