@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
+#include "shell/menuentries.h"
 #include "shell/sidebar.h"
 #include "shell/toolbarbuttons.h"
 #include "shell/toolbargrip.h"
@@ -100,7 +101,7 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
     refreshSaveAllIndicator();
 
     // Every command but MESSAGE ends the hover highlight, unless a press is under way.
-    app.dispatcher().setBeforeCommandHook([this] {
+    connect(&app.dispatcher(), &Dispatcher::aboutToRun, this, [this] {
         if (!m_pressTimer.isActive())
             endHoverHighlight();
     });
@@ -123,15 +124,8 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
 
 Toolbar::~Toolbar()
 {
-    m_app.dispatcher().setBeforeCommandHook(nullptr);
     delete m_palette.data();
     delete m_info;
-}
-
-Toolbar *Toolbar::of(const Application &app)
-{
-    MainWindow *main = app.mainWindow();
-    return main ? qobject_cast<Toolbar *>(main->panelContent(MainWindow::Panel::Toolbar)) : nullptr;
 }
 
 void Toolbar::buildRows()
@@ -154,7 +148,7 @@ void Toolbar::buildRows()
             if (grip == 0)
                 m_app.runCommand(QStringLiteral("TOOLBAR}NEXT"));
             else
-                applyToolbarLevel(m_app, grip);
+                menuentries::toolbarLevel(m_app, grip);
         });
     }
     for (const ToolbarButtonSpec &entry : toolbarlayout::buttons()) {
@@ -310,10 +304,6 @@ void Toolbar::perform(int index)
     case ToolbarAction::RepeatLastHtml:
         if (const QString command = insertion::repeatLastTagCommand(state); !command.isEmpty())
             m_app.runCommand(command);
-        break;
-    case ToolbarAction::MacroDialog:
-        if (m_macroDialog)
-            m_macroDialog();
         break;
     case ToolbarAction::SideBar:
         if (m_app.mainWindow()->isPanelVisible(MainWindow::Panel::SideBar)) {
@@ -476,6 +466,6 @@ void applyToolbarLevel(Application &app, int level)
 
 void refreshCustomButtonIcons(Application &app)
 {
-    if (Toolbar *toolbar = Toolbar::of(app))
+    if (Toolbar *toolbar = (app.mainWindow() ? app.mainWindow()->toolbar() : nullptr))
         toolbar->refreshCustomButtonIcons();
 }

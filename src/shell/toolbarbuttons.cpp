@@ -68,7 +68,7 @@ QVector<ToolbarButtonSpec> makeButtons()
       << command(96, 2, "Sort Selected Text", "SORT", "sort")
       << command(100, 2, "Insert Colour Code", "COLOURCODE", "colourcode")
       << command(104, 2, "Font Wizard", "WIZARD}FONT", "font")
-      << special(140, 2, "Macro", A::MacroDialog, 0, "macro");
+      << command(140, 2, "Macro", "MACROS?", "macro");
     const QVector<int> &custom = customButtonSlots();
     for (int n = 1; n <= custom.size(); ++n) {
         b << special(custom[n - 1], 2, "", A::CustomButton, n, "");

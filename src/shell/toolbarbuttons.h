@@ -9,7 +9,6 @@ enum class ToolbarAction {
     Command,         // sends its command string
     NewDocument,     // sends its command, then refreshes the Save All indicator
     RepeatLastHtml,  // "HTML}" + LastOpenTag + "}" + LastCloseTag
-    MacroDialog,     // shows the macro dialog
     CustomButton,    // "CUSTOM}n"; hover message from the custom button record
     SideBar,         // SIDEBAR}OFF or SIDEBAR}ON + side bar refresh
     ColourPalette,   // the colour creator palette

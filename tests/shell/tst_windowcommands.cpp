@@ -74,7 +74,7 @@ void TestWindowCommands::closeAllStopsAtCancel()
     b->markModified();
     app->activateDocument(a);
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->messages().queueAnswer(QMessageBox::Cancel);
     app->runCommand(QStringLiteral("CLOSEALL"));
     QVERIFY(app->isSlotFree(1));  // closed before the cancel: stays closed
@@ -211,7 +211,7 @@ void TestWindowCommands::folderFromCommand()
     QTemporaryDir dir;
     const QString path = QDir::toNativeSeparators(dir.path());  // no trailing separator
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(QStringLiteral("FOLDER?}ART}") + path);
     QCOMPARE(app->state().settings.artHome, path);
     QCOMPARE(focusCalls, 0);
@@ -305,7 +305,7 @@ void TestWindowCommands::missingHelp()
     auto app = testsupport::makeApp();
     QDir(help::folder(*app)).removeRecursively();
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     for (const char *c : {"HELP", "HTMLHELP", "USEHELP?", "HELPSEARCH"})
         app->runCommand(QString::fromLatin1(c));
     QCOMPARE(app->messages().shownTexts().count(QStringLiteral("No Help File Found!")), 4);
@@ -354,7 +354,7 @@ void TestWindowCommands::wizardAndBrowserSteps()
     auto app = testsupport::makeApp();
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("abc"));
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(command);
     QCOMPARE(app->openDocumentCount(), 1);
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));
