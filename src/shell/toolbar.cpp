@@ -14,6 +14,7 @@
 #include "shell/toolbargrip.h"
 #include "shell/toolbaricons.h"
 #include "shell/toolbarinfo.h"
+#include "shell/windowrules.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -186,7 +187,7 @@ void Toolbar::setLevel(int level)
 {
     m_level = (level >= 1 && level <= 3) ? level : 3;
     // Rows beyond the height are cut off.
-    setFixedHeight(twips::toPixels(toolbarlayout::heightTwips(m_level), logicalDpiY()));
+    setFixedHeight(twips::toPixels(windowrules::toolbarHeightTwips(m_level), logicalDpiY()));
 }
 
 QString Toolbar::hoverMessage(int index) const
@@ -309,8 +310,8 @@ void Toolbar::perform(int index)
         if (m_app.mainWindow()->isPanelVisible(MainWindow::Panel::SideBar)) {
             m_app.runCommand(QStringLiteral("SIDEBAR}OFF"));
         } else {
+            // SIDEBAR}ON refreshes the side bar itself.
             m_app.runCommand(QStringLiteral("SIDEBAR}ON"));
-            refreshSideBar(m_app);
         }
         break;
     case ToolbarAction::ColourPalette:

@@ -114,18 +114,6 @@ const QVector<int> &customButtonSlots()
     return customSlots;
 }
 
-int heightTwips(int level)
-{
-    switch (level) {
-    case 1:
-        return OneRowTwips;
-    case 2:
-        return TwoRowsTwips;
-    default:
-        return ThreeRowsTwips;
-    }
-}
-
 QPoint infoWindowPosition(const QRect &buttonOnScreen, const QSize &infoSize, const QRect &screen, int gap)
 {
     int left = buttonOnScreen.left() + gap;
