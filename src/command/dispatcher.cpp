@@ -33,8 +33,7 @@ void Dispatcher::record(const QString &command)
         m_state.commandHistory.append(command);
         while (m_state.commandHistory.size() > AppState::HistoryLimit)
             m_state.commandHistory.removeFirst();
-        if (m_historyChanged)
-            m_historyChanged();
+        emit historyChanged();
     }
     if (command.left(8).compare(QLatin1String("COMMAND?"), Qt::CaseInsensitive) != 0)
         m_state.lastCommand = command;
@@ -51,8 +50,8 @@ void Dispatcher::runCommand(const QString &command)
     ctx.fields = CommandFields::split(command);
 
     const bool isMessage = ctx.fields.keyword().compare(QLatin1String("MESSAGE"), Qt::CaseInsensitive) == 0;
-    if (!isMessage && m_beforeCommand)
-        m_beforeCommand();
+    if (!isMessage)
+        emit aboutToRun(command);
 
     const int rowIndex = matchRow(ctx.fields);
     if (rowIndex >= 0) {
@@ -68,11 +67,9 @@ void Dispatcher::runCommand(const QString &command)
         }
         if (ctx.stop)
             return;
-        if (m_focus)
-            m_focus();
+        emit ran(command);
     } else {
-        if (m_focus)
-            m_focus();
+        emit ran(command);
         if (m_state.macroState == MacroState::Idle)
             m_messages.show(QString::fromLatin1(ErrorText) + "\r\n" + command);
         else if (m_state.macroState == MacroState::Running)

@@ -5,6 +5,7 @@
 #include "command/commandfields.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,8 +22,9 @@ struct CommandContext {
 
 /// The single command dispatcher (RunCommand). Keywords are tried in a fixed
 /// chain; the parts of the program that own an action register it by keyword.
-class Dispatcher
+class Dispatcher : public QObject
 {
+    Q_OBJECT
 public:
     using Action = std::function<void(CommandContext &)>;
 
@@ -41,18 +43,20 @@ public:
     void setAction(const QString &keyword, Action action);
     bool hasAction(const QString &keyword) const;
 
-    /// Called before every command whose keyword is not MESSAGE (toolbar hover reset).
-    void setBeforeCommandHook(std::function<void()> hook) { m_beforeCommand = std::move(hook); }
-    /// Called after a matched command: give the focus to the active document window.
-    void setFocusHook(std::function<void()> hook) { m_focus = std::move(hook); }
-    /// Called when the command history changed (the command line panel shows it).
-    void setHistoryHook(std::function<void()> hook) { m_historyChanged = std::move(hook); }
-
     /// Executes one command string. Re-entrant.
     void runCommand(const QString &command);
 
     /// Index of the row that \a fields would run, or -1 when nothing matches.
     static int matchRow(const CommandFields &fields);
+
+signals:
+    /// Before every command whose keyword is not MESSAGE (the toolbar ends its hover highlight).
+    void aboutToRun(const QString &command);
+    /// After a command that did not stop RunCommand, recognised or not: the
+    /// focus step (the active document window takes the focus).
+    void ran(const QString &command);
+    /// The command history changed (the command line panel shows it).
+    void historyChanged();
 
 private:
     void record(const QString &command);
@@ -60,7 +64,4 @@ private:
     AppState &m_state;
     Messages &m_messages;
     QHash<QString, Action> m_actions;
-    std::function<void()> m_beforeCommand;
-    std::function<void()> m_focus;
-    std::function<void()> m_historyChanged;
 };

@@ -7,7 +7,6 @@
 
 void registerColouringActions(ActionEnv &env, ColourRunner &runner)
 {
-    env.dispatcher.setAction(QString::fromLatin1(kw::Coltext), [&runner](CommandContext &) { runner.colourText(); });
-    env.dispatcher.setAction(QString::fromLatin1(kw::Plaintext),
-                             [&runner](CommandContext &) { runner.plainColourText(); });
+    env.dispatcher.setAction(kw::Coltext, [&runner](CommandContext &) { runner.colourText(); });
+    env.dispatcher.setAction(kw::Plaintext, [&runner](CommandContext &) { runner.plainColourText(); });
 }

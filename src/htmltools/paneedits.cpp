@@ -46,13 +46,7 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
         for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
             cursor.setPosition(ranges[size_t(i)].from);
             cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
-            // A small change takes the look of the text it replaces; text rewritten
-            // in one piece is plain, as a page written anew would be.
-            const QString piece = rewrite.text.mid(pieces[i].start, pieces[i].length);
-            if (inOnePiece)
-                cursor.insertText(piece, QTextCharFormat());
-            else
-                cursor.insertText(piece);
+            cursor.insertText(rewrite.text.mid(pieces[i].start, pieces[i].length));
         }
         cursor.endEditBlock();
     });

@@ -48,7 +48,7 @@ Application::Application(Mode mode, QObject *parent)
     m_mainWindow = std::make_unique<MainWindow>(*this);
     m_messages.setParentWindow(m_mainWindow.get());
 
-    m_dispatcher.setFocusHook([this] {
+    connect(&m_dispatcher, &Dispatcher::ran, this, [this] {
         if (DocumentWindow *doc = activeDocument())
             doc->showCurrentPane(doc->tabStrip()->currentIndex() == 0);
     });

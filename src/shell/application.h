@@ -98,6 +98,11 @@ public:
     /// Hourglass pointer on or off.
     void setBusy(bool busy) override;
 
+    /// Asks every view of the Modified flags to show them again.
+    void showModifiedState() { emit modifiedStateChanged(); }
+    /// Asks every view of the document list to show it again.
+    void showDocumentList() { emit documentListChanged(); }
+
 signals:
     void documentListChanged();
     void modifiedStateChanged();

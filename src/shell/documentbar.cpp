@@ -25,12 +25,6 @@ DocumentBar::DocumentBar(Application &app, QWidget *parent) : QTabBar(parent), m
     refresh();
 }
 
-DocumentBar *DocumentBar::of(const Application &app)
-{
-    MainWindow *main = app.mainWindow();
-    return main ? qobject_cast<DocumentBar *>(main->panelContent(MainWindow::Panel::DocumentBar)) : nullptr;
-}
-
 QString DocumentBar::tabCaption(int index, const QString &windowCaption)
 {
     // The file name follows the last separator from the second character on;

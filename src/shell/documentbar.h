@@ -12,8 +12,6 @@ class DocumentBar : public QTabBar
 public:
     explicit DocumentBar(Application &app, QWidget *parent = nullptr);
 
-    /// The document bar installed in the application's main window, or nullptr.
-    static DocumentBar *of(const Application &app);
 
     /// Tab caption of a document: index, one blank, the file name of its window
     /// caption with the first character in upper case and the rest lower case.

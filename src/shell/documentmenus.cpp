@@ -8,9 +8,9 @@
 #include "platform/productinfo.h"
 #include "shell/aboutdialog.h"
 #include "shell/application.h"
-#include "shell/dialogsteps.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/menuentries.h"
 
 #include <QDesktopServices>
 #include <QMdiSubWindow>
@@ -78,12 +78,7 @@ QMenu *buildContextMenu(DocumentWindow &window, Application &app)
     popup->setObjectName(QStringLiteral("mnupopupm"));
     auto run = [](const char *command) { return QString::fromLatin1(command); };
     commandItem(app, popup, QObject::tr("&Undo"), run("UNDO"));
-    handlerItem(popup, QObject::tr("&Colour text"), [&app] {
-        if (app.state().settings.smartColour)
-            app.colourRunner().smartColour();
-        else
-            app.runCommand(QStringLiteral("COLTEXT"));
-    });
+    handlerItem(popup, QObject::tr("&Colour text"), [&app] { menuentries::colourText(app); });
     commandItem(app, popup, QObject::tr("&Match Tag"), run("MATCH}TAG"));
     popup->addSeparator();
     commandItem(app, popup, QObject::tr("&Cut"), run("Cut"));
@@ -95,7 +90,7 @@ QMenu *buildContextMenu(DocumentWindow &window, Application &app)
     commandItem(app, selected, QObject::tr("&Sort"), run("SORT"));
     commandItem(app, selected, QObject::tr("&Convert \\ to /"), run("CONVERT}SLASH"));
     commandItem(app, selected, QObject::tr("&Indent"), run("INDENT"));
-    handlerItem(selected, QObject::tr("&Edit Colour"), [&app] { dialogsteps::editSelectedColour(app); })
+    commandItem(app, selected, QObject::tr("&Edit Colour"), run(menuentries::EditColourCommand))
         ->setObjectName(QStringLiteral("mnuEditColour"));
     QMenu *all = popup->addMenu(QObject::tr("&All Text"));
     commandItem(app, all, QObject::tr("&Uppercase HTML"), run("ALL}UPPER"));
@@ -151,10 +146,8 @@ Menus build(DocumentWindow &window, Application &app)
     QMenu *edit = menu(QObject::tr("&Edit"));
     commandItem(app, edit, QObject::tr("&Undo"), run("UNDO"), key("Ctrl+Z"));
     // Redo has no command of its own: it steps the focused pane's history forward.
-    handlerItem(edit, QObject::tr("&Redo"), [&app] {
-        if (EditorPane *pane = app.focusedPane())
-            pane->redo();
-    }, key("Ctrl+Shift+Z"))->setObjectName(QStringLiteral("mnuRedo"));
+    handlerItem(edit, QObject::tr("&Redo"), [&app] { menuentries::redo(app); }, key("Ctrl+Shift+Z"))
+        ->setObjectName(QStringLiteral("mnuRedo"));
     edit->addSeparator();
     commandItem(app, edit, QObject::tr("Cu&t"), run("Cut"), key("Ctrl+X"));
     commandItem(app, edit, QObject::tr("&Copy"), run("Copy"), key("Ctrl+C"));
@@ -166,7 +159,7 @@ Menus build(DocumentWindow &window, Application &app)
     QMenu *search = edit->addMenu(QObject::tr("&Search"));
     commandItem(app, search, QObject::tr("&Find"), run("FIND}!!ASK!!"), key("Ctrl+F"));
     commandItem(app, search, QObject::tr("Find &Next"), run("FINDNEXT"), key("F3"));
-    handlerItem(search, QObject::tr("&Replace"), [&app] { dialogsteps::showReplaceDialog(app); }, key("Ctrl+D"));
+    commandItem(app, search, QObject::tr("&Replace"), run(menuentries::ReplaceCommand), key("Ctrl+D"));
     edit->addSeparator();
     handlerItem(edit, QObject::tr("&Repeat Last Tag"), [&app] {
         if (const QString command = insertion::repeatLastTagCommand(app.state()); !command.isEmpty())
@@ -178,12 +171,8 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, edit, QObject::tr("&Goto Line"), run("GOTOLINE}!!ASK!!"), key("Ctrl+G"));
 
     QMenu *view = menu(QObject::tr("&View"));
-    QPointer<DocumentWindow> self(&window);
-    handlerItem(view, QObject::tr("&Quick View"), [self] {
-        if (self)
-            self->tabStrip()->setCurrentIndex(1);
-    }, key("Ctrl+Q"));
-    commandItem(app, view, QObject::tr("&Colour Text"), run("COLTEXT"), key("F12"));
+    commandItem(app, view, QObject::tr("&Quick View"), run(menuentries::QuickViewCommand), key("Ctrl+Q"));
+    handlerItem(view, QObject::tr("&Colour Text"), [&app] { menuentries::colourText(app); }, key("F12"));
     commandItem(app, view, QObject::tr("&Plain Colour Text"), run("PLAINTEXT"), key("F11"));
     view->addSeparator();
     commandItem(app, view, QObject::tr("&Preview in Browser"), run("BROWSER}VIEW"), key("F4"));
@@ -196,9 +185,9 @@ Menus build(DocumentWindow &window, Application &app)
     QObject::connect(toolbar, &QAction::triggered, toolbar,
                      [&app, toolbar] { toolbar->setChecked(app.mainWindow()->isToolbarVisible()); });
     commandItem(app, view, QObject::tr("&Floating Toolbox"), run("TOOLBOX}ON"), key("F7"));
-    commandItem(app, view, QObject::tr("Toolbar Level 1"), run("TOOLBARS}1"));
-    commandItem(app, view, QObject::tr("Toolbar Level 2"), run("TOOLBARS}2"));
-    commandItem(app, view, QObject::tr("Toolbar Level 3"), run("TOOLBARS}3"));
+    for (int level = 1; level <= 3; ++level)
+        handlerItem(view, QObject::tr("Toolbar Level %1").arg(level),
+                    [&app, level] { menuentries::toolbarLevel(app, level); });
     view->addSeparator();
     commandItem(app, view, QObject::tr("&Document Bar ON"), run("DOCBAR}ON"));
     commandItem(app, view, QObject::tr("Document Bar OFF"), run("DOCBAR}OFF"));
@@ -240,7 +229,7 @@ Menus build(DocumentWindow &window, Application &app)
     QMenu *tools = menu(QObject::tr("&Tools"));
     commandItem(app, tools, QObject::tr("&URL Manager"), run("URLMANAGER"));
     commandItem(app, tools, QObject::tr("&Run Macro Command"), run("COMMAND?"));
-    handlerItem(tools, QObject::tr("&Macro Scripts"), [&app] { dialogsteps::showMacroDialog(app); });
+    commandItem(app, tools, QObject::tr("&Macro Scripts"), run(menuentries::MacroDialogCommand));
     commandItem(app, tools, QObject::tr("&Custom Tags"), run("CUSTOMTAGS"));
     commandItem(app, tools, QObject::tr("&Custom Buttons"), run("CUSTOM}EDIT"));
     commandItem(app, tools, QObject::tr("&Browsers"), run("BROWSER}LIST"));
@@ -255,7 +244,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, selected, QObject::tr("&Sort Selected Text"), run("SORT"));
     commandItem(app, selected, QObject::tr("&Convert \\ to /"), run("CONVERT}SLASH"));
     commandItem(app, selected, QObject::tr("&Indent"), run("INDENT"));
-    handlerItem(selected, QObject::tr("&Edit Selected Colour"), [&app] { dialogsteps::editSelectedColour(app); });
+    commandItem(app, selected, QObject::tr("&Edit Selected Colour"), run(menuentries::EditColourCommand));
     QMenu *whole = tools->addMenu(QObject::tr("&All of Document"));
     commandItem(app, whole, QObject::tr("&Uppercase All HTML"), run("ALL}UPPER"), key("Shift+F12"));
     commandItem(app, whole, QObject::tr("&Lowercase All HTML"), run("ALL}LOWER"), key("Ctrl+Shift+F12"));

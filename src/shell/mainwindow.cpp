@@ -1,12 +1,15 @@
 #include "shell/mainwindow.h"
 
 #include "document/documentfiles.h"
-#include "shell/documentmenus.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/fixeddialog.h"
 #include "platform/paths.h"
 #include "shell/application.h"
+#include "shell/documentbar.h"
+#include "shell/documentmenus.h"
+#include "shell/sidebar.h"
+#include "shell/toolbar.h"
 #include "shell/windowrules.h"
 
 #include <QCloseEvent>
@@ -154,7 +157,7 @@ void MainWindow::runAndRestoreToolbar(const QString &command, bool refreshIndica
     m_app.runCommand(command);
     m_app.runCommand(QStringLiteral("TOOLBAR}") + m_app.state().savedToolbarState);
     if (refreshIndicator)
-        emit m_app.modifiedStateChanged();
+        m_app.showModifiedState();
 }
 
 void MainWindow::setPanelContent(Panel panel, QWidget *content)
@@ -165,6 +168,20 @@ void MainWindow::setPanelContent(Panel panel, QWidget *content)
 }
 
 QWidget *MainWindow::panelContent(Panel panel) const { return m_docks[int(panel)]->widget(); }
+
+void MainWindow::setShellPanels(Toolbar *toolbar, DocumentBar *documentBar, SideBar *sideBar)
+{
+    setPanelContent(Panel::Toolbar, toolbar);
+    setPanelContent(Panel::DocumentBar, documentBar);
+    setPanelContent(Panel::SideBar, sideBar);
+    m_toolbar = toolbar;
+    m_documentBar = documentBar;
+    m_sideBar = sideBar;
+}
+
+Toolbar *MainWindow::toolbar() const { return m_toolbar; }
+DocumentBar *MainWindow::documentBar() const { return m_documentBar; }
+SideBar *MainWindow::sideBar() const { return m_sideBar; }
 
 void MainWindow::setPanelVisible(Panel panel, bool visible)
 {

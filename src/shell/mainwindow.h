@@ -4,7 +4,10 @@
 #include <QPointer>
 
 class Application;
+class DocumentBar;
 class DocumentWindow;
+class SideBar;
+class Toolbar;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -42,6 +45,11 @@ public:
     /// Puts \a content into a panel (the panel owns it afterwards).
     void setPanelContent(Panel panel, QWidget *content);
     QWidget *panelContent(Panel panel) const;
+    /// The panels' own widgets, as installShellPanels put them in (nullptr before or after).
+    void setShellPanels(Toolbar *toolbar, DocumentBar *documentBar, SideBar *sideBar);
+    Toolbar *toolbar() const;
+    DocumentBar *documentBar() const;
+    SideBar *sideBar() const;
     void setPanelVisible(Panel panel, bool visible);
     bool isPanelVisible(Panel panel) const;
 
@@ -96,4 +104,7 @@ private:
     QList<QAction *> m_recentActions;
     QDockWidget *m_docks[4] = {};
     QPointer<QWidget> m_toolbox;
+    QPointer<Toolbar> m_toolbar;
+    QPointer<DocumentBar> m_documentBar;
+    QPointer<SideBar> m_sideBar;
 };

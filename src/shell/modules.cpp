@@ -9,6 +9,7 @@
 #include "shell/application.h"
 #include "shell/custombuttons.h"
 #include "shell/helpwindow.h"
+#include "shell/menuentries.h"
 #include "web/urlactions.h"
 #include "wizards/wizardactions.h"
 #include "wizards/wizardhelp.h"
@@ -17,6 +18,7 @@ void registerModuleActions(Application &app)
 {
     registerEditingActions(app);
     registerWindowActions(app);
+    registerMenuEntryActions(app);
     registerColouringActions(app.env(), app.colourRunner());
     registerTagToolActions(app.env());
     wizardactions::registerWizardServiceActions(app.env());

@@ -68,12 +68,6 @@ QSize SideBar::sizeHint() const
     return {twips::toPixels(SideBarWidthTwips, logicalDpiX()), QWidget::sizeHint().height()};
 }
 
-SideBar *SideBar::of(const Application &app)
-{
-    MainWindow *main = app.mainWindow();
-    return main ? qobject_cast<SideBar *>(main->panelContent(MainWindow::Panel::SideBar)) : nullptr;
-}
-
 QColor SideBar::listColour() const { return m_mode == Mode::Html ? HtmlListColour : ArtListColour; }
 
 void SideBar::setMode(Mode mode)
@@ -203,6 +197,6 @@ void SideBar::startDrag()
 
 void refreshSideBar(Application &app)
 {
-    if (SideBar *bar = SideBar::of(app))
+    if (SideBar *bar = (app.mainWindow() ? app.mainWindow()->sideBar() : nullptr))
         bar->refresh();
 }

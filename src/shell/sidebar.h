@@ -32,8 +32,6 @@ public:
     explicit SideBar(Application &app, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
-    /// The side bar installed in the application's main window, or nullptr.
-    static SideBar *of(const Application &app);
 
     /// RefreshSideBar: shows the list of the current mode.
     void refresh();

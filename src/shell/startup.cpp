@@ -32,7 +32,7 @@ void restoreToolbar(Application &app, bool refreshIndicator)
 {
     app.runCommand(QStringLiteral("TOOLBAR}") + app.state().savedToolbarState);
     if (refreshIndicator)
-        emit app.modifiedStateChanged();
+        app.showModifiedState();
 }
 
 void focusActiveDocument(Application &app)
@@ -142,7 +142,7 @@ void run(Application &app, const QString &argument)
     if (settings.showStartupRequest || withArgument)
         app.closeDocument(first);
 
-    emit app.modifiedStateChanged();
+    app.showModifiedState();
     app.files().refreshRecentMenus();
     startuphooks::resetSearchDirection(app);
 
@@ -176,7 +176,7 @@ void run(Application &app, const QString &argument)
         app.runCommand(QStringLiteral("WINDOWMAX"));
 
     startuphooks::loadUrlList(app);
-    emit app.documentListChanged();
+    app.showDocumentList();
 
     main->show();
     app.letEventsRun();

@@ -8,11 +8,13 @@
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
+#include "shell/menuentries.h"
 #include "shell/sidebar.h"
 #include "shell/toolbarbuttons.h"
 #include "shell/toolbargrip.h"
 #include "shell/toolbaricons.h"
 #include "shell/toolbarinfo.h"
+#include "shell/windowrules.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -100,7 +102,7 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
     refreshSaveAllIndicator();
 
     // Every command but MESSAGE ends the hover highlight, unless a press is under way.
-    app.dispatcher().setBeforeCommandHook([this] {
+    connect(&app.dispatcher(), &Dispatcher::aboutToRun, this, [this] {
         if (!m_pressTimer.isActive())
             endHoverHighlight();
     });
@@ -123,15 +125,8 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
 
 Toolbar::~Toolbar()
 {
-    m_app.dispatcher().setBeforeCommandHook(nullptr);
     delete m_palette.data();
     delete m_info;
-}
-
-Toolbar *Toolbar::of(const Application &app)
-{
-    MainWindow *main = app.mainWindow();
-    return main ? qobject_cast<Toolbar *>(main->panelContent(MainWindow::Panel::Toolbar)) : nullptr;
 }
 
 void Toolbar::buildRows()
@@ -154,7 +149,7 @@ void Toolbar::buildRows()
             if (grip == 0)
                 m_app.runCommand(QStringLiteral("TOOLBAR}NEXT"));
             else
-                applyToolbarLevel(m_app, grip);
+                menuentries::toolbarLevel(m_app, grip);
         });
     }
     for (const ToolbarButtonSpec &entry : toolbarlayout::buttons()) {
@@ -192,7 +187,7 @@ void Toolbar::setLevel(int level)
 {
     m_level = (level >= 1 && level <= 3) ? level : 3;
     // Rows beyond the height are cut off.
-    setFixedHeight(twips::toPixels(toolbarlayout::heightTwips(m_level), logicalDpiY()));
+    setFixedHeight(twips::toPixels(windowrules::toolbarHeightTwips(m_level), logicalDpiY()));
 }
 
 QString Toolbar::hoverMessage(int index) const
@@ -311,16 +306,12 @@ void Toolbar::perform(int index)
         if (const QString command = insertion::repeatLastTagCommand(state); !command.isEmpty())
             m_app.runCommand(command);
         break;
-    case ToolbarAction::MacroDialog:
-        if (m_macroDialog)
-            m_macroDialog();
-        break;
     case ToolbarAction::SideBar:
         if (m_app.mainWindow()->isPanelVisible(MainWindow::Panel::SideBar)) {
             m_app.runCommand(QStringLiteral("SIDEBAR}OFF"));
         } else {
+            // SIDEBAR}ON refreshes the side bar itself.
             m_app.runCommand(QStringLiteral("SIDEBAR}ON"));
-            refreshSideBar(m_app);
         }
         break;
     case ToolbarAction::ColourPalette:
@@ -476,6 +467,6 @@ void applyToolbarLevel(Application &app, int level)
 
 void refreshCustomButtonIcons(Application &app)
 {
-    if (Toolbar *toolbar = Toolbar::of(app))
+    if (Toolbar *toolbar = (app.mainWindow() ? app.mainWindow()->toolbar() : nullptr))
         toolbar->refreshCustomButtonIcons();
 }

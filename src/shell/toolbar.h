@@ -31,8 +31,6 @@ public:
     explicit Toolbar(Application &app, QWidget *parent = nullptr);
     ~Toolbar() override;
 
-    /// The toolbar installed in the application's main window, or nullptr.
-    static Toolbar *of(const Application &app);
 
     /// Hover(i): the pointer moves over button \a index.
     void hover(int index);
@@ -56,10 +54,8 @@ public:
     void setHoverInfoEnabled(bool enabled);
     bool isHoverInfoEnabled() const { return m_hoverInfoEnabled; }
 
-    /// The macro dialog and the custom tags palette belong to other parts of
-    /// the program; they plug in here. The palette opener gets the top-left
-    /// corner in screen pixels.
-    void setMacroDialogOpener(std::function<void()> opener) { m_macroDialog = std::move(opener); }
+    /// The custom tags palette belongs to another part of the program; it
+    /// plugs in here. The opener gets the top-left corner in screen pixels.
     void setCustomTagsPaletteOpener(std::function<void(const QPoint &)> opener)
     {
         m_customTagsPalette = std::move(opener);
@@ -114,11 +110,10 @@ private:
     bool m_pressed = false;
     bool m_hoverInfoEnabled = false;
     QRect m_recordedButton;
-    std::function<void()> m_macroDialog;
     std::function<void(const QPoint &)> m_customTagsPalette;
 };
 
-/// Sets the toolbar level (rows), as TOOLBARS}1/2/3 does.
+/// Sets the toolbar level (rows): the main window records it and tells the toolbar.
 void applyToolbarLevel(Application &app, int level);
 
 /// RefreshCustomButtonIcons for the application's toolbar.

@@ -68,7 +68,7 @@ QVector<ToolbarButtonSpec> makeButtons()
       << command(96, 2, "Sort Selected Text", "SORT", "sort")
       << command(100, 2, "Insert Colour Code", "COLOURCODE", "colourcode")
       << command(104, 2, "Font Wizard", "WIZARD}FONT", "font")
-      << special(140, 2, "Macro", A::MacroDialog, 0, "macro");
+      << command(140, 2, "Macro", "MACROS?", "macro");
     const QVector<int> &custom = customButtonSlots();
     for (int n = 1; n <= custom.size(); ++n) {
         b << special(custom[n - 1], 2, "", A::CustomButton, n, "");
@@ -112,18 +112,6 @@ const QVector<int> &customButtonSlots()
 {
     static const QVector<int> customSlots{164, 168, 216, 224, 220, 108, 144, 148, 152, 156};
     return customSlots;
-}
-
-int heightTwips(int level)
-{
-    switch (level) {
-    case 1:
-        return OneRowTwips;
-    case 2:
-        return TwoRowsTwips;
-    default:
-        return ThreeRowsTwips;
-    }
 }
 
 QPoint infoWindowPosition(const QRect &buttonOnScreen, const QSize &infoSize, const QRect &screen, int gap)

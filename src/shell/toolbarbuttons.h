@@ -9,7 +9,6 @@ enum class ToolbarAction {
     Command,         // sends its command string
     NewDocument,     // sends its command, then refreshes the Save All indicator
     RepeatLastHtml,  // "HTML}" + LastOpenTag + "}" + LastCloseTag
-    MacroDialog,     // shows the macro dialog
     CustomButton,    // "CUSTOM}n"; hover message from the custom button record
     SideBar,         // SIDEBAR}OFF or SIDEBAR}ON + side bar refresh
     ColourPalette,   // the colour creator palette
@@ -31,11 +30,6 @@ struct ToolbarButtonSpec {
 
 namespace toolbarlayout {
 
-/// Panel heights of the toolbar levels, in twips.
-constexpr int OneRowTwips = 390;
-constexpr int TwoRowsTwips = 790;
-constexpr int ThreeRowsTwips = 1190;
-
 /// The buttons in the order they stand, row 1 first, left to right.
 const QVector<ToolbarButtonSpec> &buttons();
 
@@ -44,9 +38,6 @@ const ToolbarButtonSpec *button(int index);
 
 /// The custom button slots in the order of custom buttons 1 to 10.
 const QVector<int> &customButtonSlots();
-
-/// Panel height in twips for a level of 1, 2 or 3 rows (other levels: 3 rows).
-int heightTwips(int level);
 
 /// The hover information window's top-left: \a gap pixels right of the
 /// button's left and just below it, moved left to stay on \a screen.

@@ -65,7 +65,6 @@ void chooseHomeFolder(Application &app, CommandContext &c)
         app.setBusy(false);
         return;
     }
-    app.state().wizardResult = folder;
     app.state().wizardResult = chooseFolder(app, folder);
     app.setBusy(false);
     if (resultIs(app, FolderChooser::CancelMarker))

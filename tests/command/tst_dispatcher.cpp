@@ -6,6 +6,13 @@
 
 #include <QtTest>
 
+namespace {
+// Keywords of the chain whose owners have not been written yet. Remove a
+// keyword here when its action is registered; the list only shrinks.
+const QStringList NotBuiltYet = {"GOTOLINE", "FIND", "FINDNEXT", "STATS", "COMMAND?", "PRINTERSETUP", "PRINT",
+                                 "OPTIONS", "CUSTOM", "TIPS", "CUSTOMTAGS", "IMPORT", "URLMANAGER"};
+}  // namespace
+
 class TestDispatcher : public QObject
 {
     Q_OBJECT
@@ -19,6 +26,9 @@ private slots:
     void historyLimit();
     void unrecognisedReport();
     void stoppingCommandsSkipFocus();
+    void everyRowHasAnAction();
+    void onlyChainKeywordsTakeActions();
+    void hooksHaveManySubscribers();
 };
 
 void TestDispatcher::split_data()
@@ -118,7 +128,7 @@ void TestDispatcher::stoppingCommandsSkipFocus()
 {
     auto app = testsupport::makeApp();
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(QStringLiteral("HOURGLASS}ON"));
     app->runCommand(QStringLiteral("HOURGLASS}OFF"));
     app->runCommand(QStringLiteral("MESSAGE}hello"));
@@ -126,6 +136,50 @@ void TestDispatcher::stoppingCommandsSkipFocus()
     QCOMPARE(app->mainWindow()->statusText(3), QStringLiteral("hello"));
     app->runCommand(QStringLiteral("SAVEALL"));
     QCOMPARE(focusCalls, 1);
+}
+
+void TestDispatcher::everyRowHasAnAction()
+{
+    auto app = testsupport::makeApp();
+    QStringList missing;
+    for (const Dispatcher::Row &row : Dispatcher::chain())
+        if (!app->dispatcher().hasAction(row.keywords.first()))
+            missing << row.keywords.first();
+    QVERIFY2(missing == NotBuiltYet, qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestDispatcher::onlyChainKeywordsTakeActions()
+{
+    auto app = testsupport::makeApp();
+    bool ran = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHWORD")));
+    app->dispatcher().setAction(QStringLiteral("NOSUCHWORD"), [&](CommandContext &) { ran = true; });
+    QVERIFY(!app->dispatcher().hasAction(QStringLiteral("NOSUCHWORD")));
+    // SURROUND shares the HTML row: only HTML, the row's first keyword, is looked up.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SURROUND")));
+    app->dispatcher().setAction(QStringLiteral("SURROUND"), [&](CommandContext &) { ran = true; });
+    app->messages().clearShown();
+    app->runCommand(QStringLiteral("NOSUCHWORD"));
+    QVERIFY(!ran);
+    QCOMPARE(app->messages().shown().size(), 1);
+}
+
+void TestDispatcher::hooksHaveManySubscribers()
+{
+    // Two listeners of each hook both hear every command; neither replaces the other.
+    auto app = testsupport::makeApp();
+    QStringList first, second;
+    QObject::connect(&app->dispatcher(), &Dispatcher::aboutToRun, [&](const QString &c) { first << c; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::aboutToRun, [&](const QString &c) { second << c; });
+    int ranFirst = 0, ranSecond = 0;
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++ranFirst; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++ranSecond; });
+    app->runCommand(QStringLiteral("MESSAGE}hi"));
+    app->runCommand(QStringLiteral("SELECTALL"));
+    QCOMPARE(first, QStringList{QStringLiteral("SELECTALL")});
+    QCOMPARE(second, first);
+    QCOMPARE(ranFirst, 1);
+    QCOMPARE(ranSecond, 1);
 }
 
 QTEST_MAIN(TestDispatcher)

@@ -278,7 +278,7 @@ void TestPalettes::colourPaletteInsertsAndRemembers()
 {
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QString());
     EditorPane *pane = doc->currentPane();
-    Toolbar *toolbar = Toolbar::of(*m_app);
+    Toolbar *toolbar = m_app->mainWindow()->toolbar();
     QVERIFY(toolbar);
     const auto openColours = [&] {
         auto *p = new ColourPalette(m_app->env(), toolbar->recentColours());
@@ -321,7 +321,7 @@ void TestPalettes::colourPaletteInsertsAndRemembers()
 void TestPalettes::moreColoursThroughTheColourDialog()
 {
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QString());
-    Toolbar *toolbar = Toolbar::of(*m_app);
+    Toolbar *toolbar = m_app->mainWindow()->toolbar();
     auto *p = new ColourPalette(m_app->env(), toolbar->recentColours());
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
@@ -346,7 +346,7 @@ void TestPalettes::moreColoursThroughTheColourDialog()
 
 void TestPalettes::swatchBordersFollowThePointer()
 {
-    auto *p = new ColourPalette(m_app->env(), Toolbar::of(*m_app)->recentColours());
+    auto *p = new ColourPalette(m_app->env(), m_app->mainWindow()->toolbar()->recentColours());
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));
     ColourSwatch *a = p->fixedSwatch(0);

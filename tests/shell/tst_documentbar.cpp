@@ -66,7 +66,7 @@ void TestDocumentBar::documentIndexOf()
 void TestDocumentBar::documentsOneAndThreeShowTwoTabs()
 {
     auto app = testsupport::makeApp();
-    DocumentBar *bar = DocumentBar::of(*app);
+    DocumentBar *bar = app->mainWindow()->documentBar();
     QVERIFY(bar);
     DocumentWindow *one = testsupport::newDocumentWithText(*app, QString());
     DocumentWindow *two = testsupport::newDocumentWithText(*app, QString());
@@ -91,7 +91,7 @@ void TestDocumentBar::documentsOneAndThreeShowTwoTabs()
 void TestDocumentBar::closingTheLastLeavesOneEmptyTab()
 {
     auto app = testsupport::makeApp();
-    DocumentBar *bar = DocumentBar::of(*app);
+    DocumentBar *bar = app->mainWindow()->documentBar();
     QCOMPARE(bar->count(), 1);
     QCOMPARE(bar->tabText(0), QString());
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QString());
@@ -111,7 +111,7 @@ void TestDocumentBar::captionFollowsSaveAs()
     auto app = testsupport::makeApp();
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QString());
     doc->setCaption(QDir::separator() + QStringLiteral("site") + QDir::separator() + QStringLiteral("NEWS.HTM"));
-    QCOMPARE(DocumentBar::of(*app)->tabText(0), QStringLiteral("1 News.htm"));
+    QCOMPARE(app->mainWindow()->documentBar()->tabText(0), QStringLiteral("1 News.htm"));
 }
 
 void TestDocumentBar::timePanelRunsTimeDate()

@@ -231,7 +231,7 @@ void TestEditingCommands::dialogStepsLeaveDocument()
     auto app = testsupport::makeApp();
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("abc"));
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(command);
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));
     QVERIFY(!doc->isModified());

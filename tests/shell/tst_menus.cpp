@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -45,6 +46,9 @@ private slots:
     void menuBarFollowsDocuments();
     void windowListActivates();
     void toolbarCheckFollowsToolbar();
+    void colourTextHonoursSmartColour_data();
+    void colourTextHonoursSmartColour();
+    void quickViewShowsTheQuickViewTab();
     void redoStepsForward();
     void repeatLastTagKeepsSelectionBeforeAnyTag();
     void exitFromOpenMenu();
@@ -83,7 +87,11 @@ void TestMenus::documentMenu_data()
         {"&Edit|&Uppercase Selected Text", "", "UCASETEXT"},
         {"&Edit|&Lower Case Selected Text", "", "LCASETEXT"},
         {"&Edit|&Goto Line", "Ctrl+G", "GOTOLINE}!!ASK!!"},
-        {"&View|&Colour Text", "F12", "COLTEXT"},
+        {"&View|&Quick View", "Ctrl+Q", "QUICKVIEW"},
+        {"&Edit|&Search|&Replace", "Ctrl+D", "REPLACE}!!ASK!!"},
+        {"&Tools|&Macro Scripts", "", "MACROS?"},
+        {"&Tools|&Selected Text|&Edit Selected Colour", "", "EDITCOLOUR"},
+        {"&View|Toolbar Level 2", "", "TOOLBARS}2"},
         {"&View|&Plain Colour Text", "F11", "PLAINTEXT"},
         {"&View|&Preview in Browser", "F4", "BROWSER}VIEW"},
         {"&View|&Update Last Browser", "F5", "BROWSER}UPDATE"},
@@ -184,7 +192,7 @@ void TestMenus::popupMenu_data()
     QTest::addColumn<QString>("command");
     const char *rows[][2] = {
         {"&Undo", "UNDO"},
-        {"&Colour text", "COLTEXT"},
+        {"&Selected Text|&Edit Colour", "EDITCOLOUR"},
         {"&Match Tag", "MATCH}TAG"},
         {"&Cut", "Cut"},
         {"&Copy", "Copy"},
@@ -293,6 +301,46 @@ void TestMenus::toolbarCheckFollowsToolbar()
     item->trigger();
     QCoreApplication::sendPostedEvents();
     QVERIFY(!app->mainWindow()->isToolbarVisible());
+}
+
+void TestMenus::colourTextHonoursSmartColour_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<bool>("smart");
+    QTest::newRow("View menu, smart colour off") << false << false;
+    QTest::newRow("View menu, smart colour on") << false << true;
+    QTest::newRow("pop-up menu, smart colour off") << true << false;
+    QTest::newRow("pop-up menu, smart colour on") << true << true;
+}
+
+void TestMenus::colourTextHonoursSmartColour()
+{
+    // F12 and the pop-up menu are one entry: with Smart Colour on, neither sends
+    // plain COLTEXT (smart colour also bolds the text between <B> and </B>).
+    QFETCH(bool, popup);
+    QFETCH(bool, smart);
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("<B>bold</B>"));
+    app->state().settings.smartColour = smart;
+    QAction *item = popup ? findItem({doc->contextMenu()}, doc->contextMenu()->title() + QStringLiteral("|&Colour text"))
+                          : findItem(doc->menus(), QStringLiteral("&View|&Colour Text"));
+    QVERIFY(item);
+    if (!popup)
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("F12")));
+    app->state().commandHistory.clear();
+    item->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(app->state().commandHistory, smart ? QStringList() : QStringList{QStringLiteral("COLTEXT")});
+    QVERIFY(!doc->isModified());
+}
+
+void TestMenus::quickViewShowsTheQuickViewTab()
+{
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
+    QCOMPARE(doc->tabStrip()->currentIndex(), 0);
+    app->runCommand(QStringLiteral("QUICKVIEW"));
+    QCOMPARE(doc->tabStrip()->currentIndex(), 1);
 }
 
 void TestMenus::redoStepsForward()

@@ -39,7 +39,7 @@ private:
 void TestSideBar::init()
 {
     m_app = testsupport::makeApp();
-    m_bar = SideBar::of(*m_app);
+    m_bar = m_app->mainWindow()->sideBar();
     QVERIFY(m_bar);
     Settings &s = m_app->state().settings;
     s.htmlHome = m_dir.filePath(QStringLiteral("html")) + QDir::separator();

@@ -59,7 +59,7 @@ private:
 void TestToolbar::init()
 {
     m_app = testsupport::makeApp();
-    m_toolbar = Toolbar::of(*m_app);
+    m_toolbar = m_app->mainWindow()->toolbar();
     QVERIFY(m_toolbar);
     QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
 }
@@ -118,7 +118,7 @@ void TestToolbar::everyButtonSendsItsCommand_data()
     row(96, "Sort Selected Text", {"SORT"});
     row(100, "Insert Colour Code", {"COLOURCODE"});
     row(104, "Font Wizard", {"WIZARD}FONT"});
-    row(140, "Macro", {"(macro dialog)"});
+    row(140, "Macro", {"MACROS?"});
     const int customSlots[10] = {164, 168, 216, 224, 220, 108, 144, 148, 152, 156};
     for (int n = 1; n <= 10; ++n)
         QTest::addRow("%d custom %d", customSlots[n - 1], n)
@@ -157,7 +157,6 @@ void TestToolbar::everyButtonSendsItsCommand()
         m_app->state().settings.customButtons[size_t(n)].description = QStringLiteral("Custom Macro Button %1").arg(n + 1);
     m_app->state().lastOpenTag = QStringLiteral("<EM>");
     m_app->state().lastCloseTag = QStringLiteral("</EM>");
-    m_toolbar->setMacroDialogOpener([this] { m_app->state().commandHistory << QStringLiteral("(macro dialog)"); });
     m_toolbar->setCustomTagsPaletteOpener(
         [this](const QPoint &) { m_app->state().commandHistory << QStringLiteral("(custom tags palette)"); });
 

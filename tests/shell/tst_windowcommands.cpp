@@ -77,7 +77,7 @@ void TestWindowCommands::closeAllStopsAtCancel()
     b->markModified();
     app->activateDocument(a);
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->messages().queueAnswer(QMessageBox::Cancel);
     app->runCommand(QStringLiteral("CLOSEALL"));
     QVERIFY(app->isSlotFree(1));  // closed before the cancel: stays closed
@@ -214,7 +214,7 @@ void TestWindowCommands::folderFromCommand()
     QTemporaryDir dir;
     const QString path = QDir::toNativeSeparators(dir.path());  // no trailing separator
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(QStringLiteral("FOLDER?}ART}") + path);
     QCOMPARE(app->state().settings.artHome, path);
     QCOMPARE(focusCalls, 0);
@@ -331,7 +331,7 @@ void TestWindowCommands::missingHelp()
     auto app = testsupport::makeApp();
     QDir(help::folder(*app)).removeRecursively();
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     for (const char *c : {"HELP", "HTMLHELP", "USEHELP?", "HELPSEARCH"})
         app->runCommand(QString::fromLatin1(c));
     QCOMPARE(app->messages().shownTexts().count(QStringLiteral("No Help File Found!")), 4);
@@ -380,7 +380,7 @@ void TestWindowCommands::wizardAndBrowserSteps()
     auto app = testsupport::makeApp();
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("abc"));
     int focusCalls = 0;
-    app->dispatcher().setFocusHook([&] { ++focusCalls; });
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusCalls; });
     app->runCommand(command);
     QCOMPARE(app->openDocumentCount(), 1);
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("abc"));

@@ -1,0 +1,26 @@
+#pragma once
+
+class Application;
+
+/// The entries that the menu bar, the pane's pop-up menu and the toolbar
+/// share: items that mean the same thing call the same entry here.
+namespace menuentries {
+
+// Commands of the menu items that had no command of their own.
+constexpr const char *ReplaceCommand = "REPLACE}!!ASK!!";
+constexpr const char *MacroDialogCommand = "MACROS?";
+constexpr const char *EditColourCommand = "EDITCOLOUR";
+constexpr const char *QuickViewCommand = "QUICKVIEW";
+
+/// Colour Text: smart colour when the Smart Colour setting is on, COLTEXT otherwise.
+void colourText(Application &app);
+/// Redo: steps the focused pane's history forward (the command language has no redo).
+void redo(Application &app);
+/// The toolbar level, 1 to 3 rows: TOOLBARS}level.
+void toolbarLevel(Application &app, int level);
+
+}  // namespace menuentries
+
+/// Registers the actions of REPLACE}!!ASK!!, MACROS?, EDITCOLOUR and QUICKVIEW,
+/// so that macros and batch runs reach those menu items too.
+void registerMenuEntryActions(Application &app);
