@@ -1,10 +1,14 @@
 #include "shell/modules.h"
 
+#include "htmltools/importactions.h"
+#include "shell/application.h"
+
 void registerModuleActions(Application &app)
 {
     registerEditingActions(app);
     registerWindowActions(app);
     registerColouringActions(app);
     registerTagToolActions(app);
+    registerImportActions(app.env());
     installShellPanels(app);
 }
