@@ -2,6 +2,7 @@
 
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
+#include "palettes/customtag.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,4 +51,5 @@ struct AppState {
     int currentCustomButton = 1;
 
     Dictionaries dictionaries;
+    QList<CustomTag> customTags;  // Custom.tgs, at most 99
 };

@@ -1,6 +1,7 @@
 #include "shell/modules.h"
 
 #include "htmltools/importactions.h"
+#include "palettes/paletteactions.h"
 #include "shell/application.h"
 
 void registerModuleActions(Application &app)
@@ -10,5 +11,7 @@ void registerModuleActions(Application &app)
     registerColouringActions(app);
     registerTagToolActions(app);
     registerImportActions(app.env());
+    registerPaletteActions(app.env());
     installShellPanels(app);
+    installPaletteWindows(app);
 }
