@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 
 #include <QMainWindow>
+#include <algorithm>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -53,6 +54,7 @@ FloatingToolbox::FloatingToolbox(ActionEnv &env, QWidget *parent)
         m_lists[t] = list;
         m_tabs->addTab(list, titles[t]);
     }
+    m_tabs->setUsesScrollButtons(false);  // all four tabs always in view
     m_tabs->setCurrentIndex(Custom);
     connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] {
         focusDocument();
@@ -62,6 +64,7 @@ FloatingToolbox::FloatingToolbox(ActionEnv &env, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
+    resize(std::max(width(), minimumSizeHint().width()), height());
 }
 
 DragList *FloatingToolbox::list(Tab tab) const { return m_lists[tab]; }
