@@ -1,5 +1,6 @@
 #include "shell/modules.h"
 
+#include "document/optionsdialog.h"
 #include "htmltools/importactions.h"
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
@@ -12,6 +13,7 @@ void registerModuleActions(Application &app)
     registerTagToolActions(app);
     registerImportActions(app.env());
     registerPaletteActions(app.env());
+    registerOptionsActions(app.env());
     installShellPanels(app);
     installPaletteWindows(app);
 }
