@@ -59,8 +59,10 @@ CustomTagsPulldown::CustomTagsPulldown(ActionEnv &env, QWidget *parent)
     pal.setColor(QPalette::Base, colourchoice::toQColor(env.state.settings.pulldownBackColour));
     m_list->setPalette(pal);
     m_list->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 10);
+    // A line selected by mouse or keyboard fills the drag slots.
     connect(m_list, &QListWidget::itemPressed, this,
             [this](QListWidgetItem *item) { customtags::selectForDrag(m_env, m_list->row(item)); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { customtags::selectForDrag(m_env, row); });
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { customtags::insertIntoPane(m_env, m_list->row(item)); });
 

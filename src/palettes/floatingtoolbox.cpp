@@ -148,7 +148,9 @@ void FloatingToolbox::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         load();
-        placeAtMainWindowCorner();
+        // Its first place is the main window's corner, unless it was put elsewhere already.
+        if (!testAttribute(Qt::WA_Moved))
+            placeAtMainWindowCorner();
     }
     QWidget::showEvent(event);
 }
