@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -324,6 +325,15 @@ void TestPaletteWindows::toolboxLists()
         box->tabs()->setCurrentIndex(t);
         shoot(box, QStringLiteral("toolbox%1").arg(t));
     }
+
+    // Clicking a tab shows custom tags added meanwhile; the other lists stay as loaded.
+    state.customTags << CustomTag{"Q", "", "<Q>", "</Q>"};
+    state.dictionaries.tags.clear();
+    box->show();
+    QTabBar *bar = box->tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(FloatingToolbox::Tags).center());
+    QCOMPARE(box->list(FloatingToolbox::Custom)->count(), 2);
+    QCOMPARE(box->list(FloatingToolbox::Tags)->count(), 3);
 }
 
 void TestPaletteWindows::toolboxEntryActions()
