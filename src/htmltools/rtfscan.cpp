@@ -114,7 +114,7 @@ Escape escapeAt(QStringView text, qsizetype p, int codePage)
     qint64 value = 0;
     while (q < text.size() && text[q].isDigit() && q - digits < 6)
         value = value * 10 + text[q++].digitValue();
-    if (q == digits || (q < text.size() && text[q].isLetterOrNumber()))
+    if (q == digits || (q < text.size() && text[q].isDigit()))
         return e;  // "\ul", "\uc1" and the like are control words, not escapes
     if (negative)
         value = 65536 - value;

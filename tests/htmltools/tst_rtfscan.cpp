@@ -56,6 +56,7 @@ void TestRtfScan::toHtml_data()
     QTest::newRow("hex escape in another code page")
         << "{\\rtf1\\ansi\\ansicpg1251\\deflang1049 \\'cf\\'f0\\'e8}" << QString::fromUtf8(" \xd0\x9f\xd1\x80\xd0\xb8");
     QTest::newRow("unicode escape skips its replacement") << Head + "na\\u239?ve}" << " na\u00efve";
+    QTest::newRow("unicode escape replaced by a letter") << Head + "caf\\u233e}" << " caf\u00e9";
     QTest::newRow("unicode escape with a blank and a replacement")
         << Head + "caf\\u233 ?s}" << " caf\u00e9s";
     QTest::newRow("unicode escape replaced by a hex escape") << Head + "\\u8364\\'80 5}" << QString::fromUtf8(" \xe2\x82\xac 5");
