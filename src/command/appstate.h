@@ -4,6 +4,7 @@
 #include "document/searchstate.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
+#include "palettes/customtag.h"
 #include "web/urllist.h"
 
 #include <QString>
@@ -56,4 +57,5 @@ struct AppState {
     UrlList urlList;  // the stored URLs ("urls.dat")
     SearchState search;
     PrintSetup printing;
+    QList<CustomTag> customTags;  // Custom.tgs, at most 99
 };

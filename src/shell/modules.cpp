@@ -1,11 +1,14 @@
 #include "shell/modules.h"
 
 #include "command/commanddialog.h"
+#include "document/optionsdialog.h"
 #include "document/printing.h"
 #include "document/searchactions.h"
 #include "htmltools/colouringactions.h"
+#include "htmltools/importactions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
+#include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
 #include "shell/helpwindow.h"
@@ -27,7 +30,11 @@ void registerModuleActions(Application &app)
     registerSearchActions(app.env());
     registerPrintActions(app.env());
     registerPropertiesActions(app.env());
+    registerImportActions(app.env());
+    registerPaletteActions(app.env());
+    registerOptionsActions(app.env());
     installShellPanels(app);
+    installPaletteWindows(app);
     registerCommandLineActions(app.env());
     registerMacroActions(app);
 }

@@ -11,5 +11,8 @@ void registerMenuEntryActions(Application &app);
 /// Builds the toolbar, document bar, side bar and status bar panels into the main window.
 void installShellPanels(Application &app);
 
+/// The custom tags pull-down and the floating toolbox (after the panels).
+void installPaletteWindows(Application &app);
+
 /// Registers every module's actions (called once by the application object).
 void registerModuleActions(Application &app);

@@ -1,12 +1,13 @@
 #include "shell/startuphooks.h"
 
+#include "palettes/customtag.h"
 #include "shell/application.h"
 #include "shell/toolbar.h"
 #include "web/urlactions.h"
 
 namespace startuphooks {
 
-void loadCustomTags(Application &) {}
+void loadCustomTags(Application &app) { customtags::load(app.state()); }
 void loadBrowserList(Application &) {}
 void setCustomButtonPictures(Application &app) { refreshCustomButtonIcons(app); }
 void loadUrlList(Application &app) { urlactions::loadUrlList(app.env()); }

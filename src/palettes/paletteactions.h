@@ -1,0 +1,6 @@
+#pragma once
+
+struct ActionEnv;
+
+/// Registers CUSTOMTAGS and TIPS.
+void registerPaletteActions(ActionEnv &env);
