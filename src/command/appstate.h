@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/previewcopy.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
+#include "web/browserlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,4 +52,8 @@ struct AppState {
     int currentCustomButton = 1;
 
     Dictionaries dictionaries;
+
+    // Preview copies and the external browsers.
+    previewcopy::PreviewState preview;
+    BrowserState browsers;
 };

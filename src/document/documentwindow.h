@@ -7,6 +7,7 @@
 
 class Application;
 class EditorPane;
+class PageView;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -39,6 +40,10 @@ public:
     EditorPane *focusedPane() const;
 
     QTabWidget *tabStrip() const { return m_tabs; }
+    /// The quick-view tab's viewer (Webster1), made when first needed.
+    PageView *pageView();
+    /// The quick-view tab's status label (Label1).
+    QLabel *quickViewLabel() const { return m_label1; }
     QMenu *contextMenu() const { return m_contextMenu; }
     /// The window's menu bar menus (shown in the main window while it is active).
     QList<QMenu *> menus() const { return m_menus; }
@@ -90,7 +95,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;
     EditorPane *m_text2 = nullptr;
-    QWidget *m_quickView = nullptr;
+    QWidget *m_quickView = nullptr;  // holds the viewer once it exists
+    PageView *m_pageView = nullptr;
     QLabel *m_label1 = nullptr;
     QMenu *m_contextMenu = nullptr;
     QMenu *m_recentMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "command/appstate.h"
 #include "shell/application.h"
+#include "web/browseractions.h"
 
 namespace dialogsteps {
 
@@ -37,10 +38,10 @@ void showReplaceDialog(Application &) {}
 
 void editSelectedColour(Application &) {}
 
-void previewInBrowser(Application &) {}
+void previewInBrowser(Application &app) { browsers::previewInBrowser(app.env()); }
 
-void showBrowserList(Application &) {}
+void showBrowserList(Application &app) { browsers::editBrowserList(app.env()); }
 
-bool useDefaultBrowsers(Application &) { return false; }
+bool useDefaultBrowsers(Application &app) { return browsers::useDefaultBrowsers(app.env()); }
 
 }  // namespace dialogsteps
