@@ -2,6 +2,9 @@
 #include "shell/application.h"
 #include "shell/batchmode.h"
 #include "shell/startup.h"
+#ifdef VORNIC_HAVE_WEBENGINE
+#include "document/webengine/webpageview.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +39,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessageHandler);
     }
+#ifdef VORNIC_HAVE_WEBENGINE
+    // WebEngine shares its GL contexts with the widgets; this must precede the application object.
+    if (!batch)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vornic"));
     QApplication::setApplicationName(QStringLiteral("vornic-html97"));
@@ -46,6 +54,9 @@ int main(int argc, char *argv[])
     // The application ends when the main window's shut-down says so, not when
     // the splash or the start-up screen happens to be the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef VORNIC_HAVE_WEBENGINE
+    installWebEnginePageView();
+#endif
     Application app(Application::Mode::Interactive);
     startup::run(app, fileArgument(qapp.arguments().mid(1)));
     return qapp.exec();
