@@ -4,6 +4,9 @@
 #include "shell/instanceserver.h"
 #include "shell/productinfo.h"
 #include "shell/startup.h"
+#ifdef VORNIC_HAVE_WEBENGINE
+#include "document/webengine/webpageview.h"
+#endif
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -114,6 +117,11 @@ int main(int argc, char *argv[])
     if (!batch && (parser.isSet(answersOption) || parser.isSet(printToOption)))
         return argumentError(QStringLiteral("--answers and --print-to need --batch."));
 
+#ifdef VORNIC_HAVE_WEBENGINE
+    // WebEngine shares its GL contexts with the widgets; this must precede the application object.
+    if (!batch)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vornic"));
     QApplication::setApplicationName(QStringLiteral("vornic-html97"));
@@ -140,6 +148,9 @@ int main(int argc, char *argv[])
     // The application ends when the main window's shut-down says so, not when
     // the splash or the start-up screen happens to be the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef VORNIC_HAVE_WEBENGINE
+    installWebEnginePageView();
+#endif
     Application app(Application::Mode::Interactive);
     InstanceServer server(app);
     server.listen();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "document/previewcopy.h"
 #include "document/printsetup.h"
 #include "document/searchstate.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
 #include "palettes/customtag.h"
+#include "web/browserlist.h"
 #include "web/urllist.h"
 
 #include <QString>
@@ -58,4 +60,7 @@ struct AppState {
     SearchState search;
     PrintSetup printing;
     QList<CustomTag> customTags;  // Custom.tgs, at most 99
+    // Preview copies and the external browsers.
+    previewcopy::PreviewState preview;
+    BrowserState browsers;
 };

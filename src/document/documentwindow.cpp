@@ -5,6 +5,9 @@
 #include "command/insertion.h"
 #include "document/documentfiles.h"
 #include "document/editorpane.h"
+#include "document/pageview.h"
+#include "document/quickview.h"
+#include "htmltools/colouringactions.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/productinfo.h"
@@ -95,7 +98,8 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
     auto *viewLayout = new QVBoxLayout(viewTab);
     viewLayout->setContentsMargins(2, 2, 2, 2);
     m_quickView = new QWidget;
-    m_quickView->setObjectName(QStringLiteral("Webster1"));
+    new QVBoxLayout(m_quickView);
+    m_quickView->layout()->setContentsMargins(0, 0, 0, 0);
     viewLayout->addWidget(m_quickView, 1);
     m_label1 = new QLabel;
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -253,8 +257,23 @@ void DocumentWindow::refreshRecentMenu(const QStringList &files)
     }
 }
 
+PageView *DocumentWindow::pageView()
+{
+    // Made on first use: a web viewer is heavy, and most documents are never viewed.
+    if (!m_pageView) {
+        m_pageView = PageView::create(m_quickView);
+        m_pageView->setObjectName(QStringLiteral("Webster1"));
+        m_quickView->layout()->addWidget(m_pageView);
+    }
+    return m_pageView;
+}
+
 void DocumentWindow::onTabChanged(int tab)
 {
+    if (tab == 1) {
+        quickview::showQuickViewTab(m_app.env(), *this);
+        return;
+    }
     if (tab != 0)
         return;
     EditorPane *pane = currentPane();

@@ -8,6 +8,7 @@
 struct ActionEnv;
 class DocumentFiles;
 class EditorPane;
+class PageView;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -40,6 +41,10 @@ public:
     EditorPane *focusedPane() const;
 
     QTabWidget *tabStrip() const { return m_tabs; }
+    /// The quick-view tab's viewer (Webster1), made when first needed.
+    PageView *pageView();
+    /// The quick-view tab's status label (Label1).
+    QLabel *quickViewLabel() const { return m_label1; }
     /// The pane's pop-up menu (built by the shell, owned by this window).
     QMenu *contextMenu() const { return m_contextMenu; }
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
@@ -102,7 +107,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;
     EditorPane *m_text2 = nullptr;
-    QWidget *m_quickView = nullptr;
+    QWidget *m_quickView = nullptr;  // holds the viewer once it exists
+    PageView *m_pageView = nullptr;
     QLabel *m_label1 = nullptr;
     QMenu *m_contextMenu = nullptr;
     QList<QAction *> m_recentActions;  // item 0 is the separator

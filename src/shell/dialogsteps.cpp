@@ -6,6 +6,7 @@
 #include "htmltools/timedatedialog.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
+#include "web/browseractions.h"
 #include "wizards/wholepagewizards.h"
 #include "wizards/wizardactions.h"
 
@@ -38,10 +39,10 @@ void showReplaceDialog(Application &app) { searchactions::showReplaceDialog(app.
 
 void editSelectedColour(Application &app) { ColourCodeDialog::editSelectedColour(app.env()); }
 
-void previewInBrowser(Application &) {}
+void previewInBrowser(Application &app) { browsers::previewInBrowser(app.env()); }
 
-void showBrowserList(Application &) {}
+void showBrowserList(Application &app) { browsers::editBrowserList(app.env()); }
 
-bool useDefaultBrowsers(Application &) { return false; }
+bool useDefaultBrowsers(Application &app) { return browsers::useDefaultBrowsers(app.env()); }
 
 }  // namespace dialogsteps

@@ -4,6 +4,7 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "document/quickview.h"
 #include "htmltools/colourrunner.h"
 #include "platform/productinfo.h"
 #include "shell/aboutdialog.h"
@@ -12,7 +13,6 @@
 #include "shell/mainwindow.h"
 #include "shell/menuentries.h"
 
-#include <QDesktopServices>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
@@ -279,8 +279,9 @@ Menus build(DocumentWindow &window, Application &app)
         AboutDialog contact(AboutDialog::Kind::Contact, app.mainWindow());
         app.dialogs().run(contact);
     });
-    handlerItem(support, QObject::tr("Vornic &Home Page"), [] {
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
+    handlerItem(support, QObject::tr("Vornic HTML &Home"), [&app] {
+        const QUrl home(QString::fromLatin1(productinfo::HomePageAddress));
+        quickview::openUrlWindow(app.env(), home, home);
     });
     helpMenu->addSeparator();
     commandItem(app, helpMenu, QObject::tr("&Credits"), run("Credits"));

@@ -3,6 +3,7 @@
 #include "command/commanddialog.h"
 #include "document/optionsdialog.h"
 #include "document/printing.h"
+#include "document/quickview.h"
 #include "document/searchactions.h"
 #include "htmltools/colouringactions.h"
 #include "htmltools/importactions.h"
@@ -13,6 +14,8 @@
 #include "shell/custombuttons.h"
 #include "shell/helpwindow.h"
 #include "shell/menuentries.h"
+#include "shell/productinfo.h"
+#include "web/browseractions.h"
 #include "web/urlactions.h"
 #include "wizards/wizardactions.h"
 #include "wizards/wizardhelp.h"
@@ -37,4 +40,6 @@ void registerModuleActions(Application &app)
     installPaletteWindows(app);
     registerCommandLineActions(app.env());
     registerMacroActions(app);
+    browsers::registerBrowserActions(app.env());
+    quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
 }

@@ -1,0 +1,122 @@
+#include "web/browseractions.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "command/dispatcher.h"
+#include "command/keywords.h"
+#include "document/documentfile.h"
+#include "document/quickview.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "web/browsersdialog.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace browsers {
+
+namespace {
+
+QString listPath(const ActionEnv &env) { return env.state.programFolder + QString::fromLatin1(browserlist::FileName); }
+
+bool offersDde(const QString &kind)
+{
+    return kind == QLatin1String(browserlist::KindMsie3) || kind == QLatin1String(browserlist::KindNetscape);
+}
+
+void runBrowsersDialog(ActionEnv &env)
+{
+    BrowsersDialog dialog(env, env.documents.dialogParent());
+    env.dialogs.run(dialog);
+}
+
+}  // namespace
+
+void loadBrowserList(ActionEnv &env)
+{
+    QList<BrowserEntry> &entries = env.state.browsers.entries;
+    QFile file(listPath(env));
+    bool complete = false;
+    if (file.open(QIODevice::ReadOnly))
+        complete = browserlist::read(documentfile::decode(file.readAll()).text, entries);
+    else
+        entries.clear();
+    file.close();
+    if (!complete)
+        saveBrowserList(env);
+}
+
+void saveBrowserList(ActionEnv &env)
+{
+    documentfile::writeAtomically(listPath(env), browserlist::write(env.state.browsers.entries).toUtf8(), nullptr);
+}
+
+bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList &arguments)
+{
+    // The location is the program, whole (it may hold blanks); the arguments
+    // go to it as they are, and no shell reads either.
+    if (!entry.location.isEmpty() && QProcess::startDetached(entry.location, arguments))
+        return true;
+    env.messages.show(QString::fromLatin1(NotFoundStart) + entry.location + QString::fromLatin1(NotFoundEnd));
+    return false;
+}
+
+bool showFileByDde(const QString &, const QString &) { return false; }
+
+void showInBrowser(ActionEnv &env, const BrowserEntry &entry)
+{
+    const QString path = env.state.preview.path;
+    const QStringList arguments = browserlist::commandArguments(entry.commandTemplate, path);
+    if (env.state.settings.useDdePreview && offersDde(entry.kind) && showFileByDde(entry.kind, path))
+        return;
+    launchBrowser(env, entry, arguments);
+}
+
+void previewInBrowser(ActionEnv &env)
+{
+    BrowserState &browsers = env.state.browsers;
+    const bool update = browsers.updateMode && browsers.lastBrowser;
+    browsers.updateMode = false;
+    if (!quickview::writeActivePreview(env, QString::fromLatin1(previewcopy::BrowserPrefix)))
+        return;
+    if (update)
+        showInBrowser(env, *browsers.lastBrowser);
+    else
+        runBrowsersDialog(env);
+}
+
+void editBrowserList(ActionEnv &env)
+{
+    env.state.browsers.updateMode = false;
+    env.state.preview.path.clear();
+    runBrowsersDialog(env);
+}
+
+bool useDefaultBrowsers(ActionEnv &env)
+{
+    BrowserState &browsers = env.state.browsers;
+    browsers.updateMode = browsers.lastBrowser.has_value();
+    return browsers.updateMode;
+}
+
+void registerBrowserActions(ActionEnv &env)
+{
+    env.dispatcher.setAction(QString::fromLatin1(kw::Browser), [&env](CommandContext &c) {
+        const QString sub = c.fields.f2().toUpper();
+        env.state.browsers.updateMode = false;
+        if (sub == QLatin1String("VIEW")) {
+            previewInBrowser(env);
+        } else if (sub == QLatin1String("LIST")) {
+            editBrowserList(env);
+        } else if (!useDefaultBrowsers(env)) {
+            env.messages.show(QString::fromLatin1(NoDefaultBrowsers));
+            previewInBrowser(env);
+            env.documents.setBusy(false);
+            c.stop = true;
+        } else {
+            previewInBrowser(env);
+        }
+    });
+}
+
+}  // namespace browsers
