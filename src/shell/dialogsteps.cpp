@@ -2,6 +2,7 @@
 
 #include "command/appstate.h"
 #include "shell/application.h"
+#include "wizards/pagewizards.h"
 
 namespace dialogsteps {
 
@@ -20,7 +21,7 @@ void showTimeDateDialog(Application &app) { cancelWith(app, TimeDateCancel); }
 
 void showColourCodeDialog(Application &app, int, int, int) { cancelWith(app, WizardCancel); }
 
-void showEmbedDialog(Application &app) { cancelWith(app, EmbedCancel); }
+void showEmbedDialog(Application &app) { pagewizards::runEmbedDialog(app.env()); }
 
 void showBaseDialog(Application &app) { cancelWith(app, WizardCancel); }
 
@@ -28,7 +29,8 @@ void showAnchorDialog(Application &) {}
 
 void runWizard(Application &app, const QString &wizard)
 {
-    cancelWith(app, wizard == QLatin1String("FRAME") ? FrameCancel : WizardCancel);
+    if (!pagewizards::runWizard(app.env(), wizard))
+        cancelWith(app, wizard == QLatin1String("FRAME") ? FrameCancel : WizardCancel);
 }
 
 void showMacroDialog(Application &) {}

@@ -1,0 +1,36 @@
+#include "wizards/pagewizards.h"
+
+#include "command/actionenv.h"
+#include "platform/dialogrunner.h"
+#include "wizards/bgsounddialog.h"
+#include "wizards/embeddialog.h"
+#include "wizards/ruledialog.h"
+#include "wizards/tabledialog.h"
+
+namespace pagewizards {
+
+namespace {
+template <typename Dialog>
+void runModal(ActionEnv &env)
+{
+    Dialog dialog(env, env.documents.dialogParent());
+    env.dialogs.run(dialog);
+}
+}  // namespace
+
+bool runWizard(ActionEnv &env, const QString &name)
+{
+    if (name == QLatin1String("TABLE"))
+        runModal<TableDialog>(env);
+    else if (name == QLatin1String("RULE"))
+        runModal<RuleDialog>(env);
+    else if (name == QLatin1String("BGSOUND"))
+        runModal<BgSoundDialog>(env);
+    else
+        return false;
+    return true;
+}
+
+void runEmbedDialog(ActionEnv &env) { runModal<EmbedDialog>(env); }
+
+}  // namespace pagewizards
