@@ -93,7 +93,7 @@ void PageWizardDialog::watch(QPlainTextEdit *edit)
     connect(edit, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
 }
 
-QPushButton *PageWizardDialog::addButton(QHBoxLayout *row, const QString &caption, std::function<void()> handler)
+QPushButton *PageWizardDialog::addButton(QBoxLayout *row, const QString &caption, std::function<void()> handler)
 {
     auto *button = new QPushButton(caption, this);
     button->setAutoDefault(false);
@@ -102,12 +102,12 @@ QPushButton *PageWizardDialog::addButton(QHBoxLayout *row, const QString &captio
     return button;
 }
 
-QPushButton *PageWizardDialog::addHelpButton(QHBoxLayout *row)
+QPushButton *PageWizardDialog::addHelpButton(QBoxLayout *row)
 {
     return addButton(row, tr("&Help"), [this] { showHelp(); });
 }
 
-QPushButton *PageWizardDialog::addCancelButton(QHBoxLayout *row)
+QPushButton *PageWizardDialog::addCancelButton(QBoxLayout *row)
 {
     return addButton(row, tr("&Cancel"), [this] { reject(); });
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 struct ActionEnv;
@@ -9,7 +10,7 @@ struct AppState;
 class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
-class QHBoxLayout;
+class QBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -53,11 +54,11 @@ protected:
     void watch(QPlainTextEdit *edit);
 
     /// A button in \a row calling \a handler.
-    QPushButton *addButton(QHBoxLayout *row, const QString &caption, std::function<void()> handler);
+    QPushButton *addButton(QBoxLayout *row, const QString &caption, std::function<void()> handler);
     /// The standard "&Help" button for this wizard's context number.
-    QPushButton *addHelpButton(QHBoxLayout *row);
+    QPushButton *addHelpButton(QBoxLayout *row);
     /// The standard "&Cancel" button.
-    QPushButton *addCancelButton(QHBoxLayout *row);
+    QPushButton *addCancelButton(QBoxLayout *row);
 
     /// The colour dialog preset with \a initial; nothing when cancelled.
     std::optional<QColor> pickColour(const QColor &initial);

@@ -3,7 +3,12 @@
 #include "command/actionenv.h"
 #include "platform/dialogrunner.h"
 #include "wizards/bgsounddialog.h"
+#include "document/editorpane.h"
 #include "wizards/embeddialog.h"
+#include "wizards/fontdialog.h"
+#include "wizards/imagedialog.h"
+#include "wizards/listdialog.h"
+#include "wizards/marqueedialog.h"
 #include "wizards/ruledialog.h"
 #include "wizards/tabledialog.h"
 
@@ -22,7 +27,16 @@ bool runWizard(ActionEnv &env, const QString &name)
 {
     if (name == QLatin1String("TABLE"))
         runModal<TableDialog>(env);
-    else if (name == QLatin1String("RULE"))
+    else if (name == QLatin1String("IMAGE"))
+        runModal<ImageDialog>(env);
+    else if (name == QLatin1String("FONT"))
+        runFontWizard(env);
+    else if (name == QLatin1String("MARQUEE"))
+        runMarqueeWizard(env);
+    else if (name == QLatin1String("LIST")) {
+        ListDialog dialog(env, env.documents.focusedPane(), env.documents.dialogParent());
+        env.dialogs.run(dialog);
+    } else if (name == QLatin1String("RULE"))
         runModal<RuleDialog>(env);
     else if (name == QLatin1String("BGSOUND"))
         runModal<BgSoundDialog>(env);

@@ -4,9 +4,16 @@
 #include "dialogfill.h"
 #include "wizards/bgsounddialog.h"
 #include "wizards/embeddialog.h"
+#include "wizards/fontdialog.h"
+#include "wizards/imagedialog.h"
+#include "wizards/listdialog.h"
+#include "wizards/marqueedialog.h"
 #include "wizards/ruledialog.h"
 #include "wizards/tabledialog.h"
 
+#include <QListWidget>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -27,6 +34,17 @@ private slots:
     void ruleCancelAsksNothing();
     void bgSoundEndToEnd();
     void embedEndToEnd();
+    void listImportAndSort();
+    void listBuiltByHand();
+    void listCancelAsks();
+    void imageEndToEnd();
+    void imageQuick();
+    void fontEndToEnd_data();
+    void fontEndToEnd();
+    void fontQuickAndCancel();
+    void marqueeEndToEnd_data();
+    void marqueeEndToEnd();
+    void marqueeCancelAsks();
 
 private:
     /// Runs \a command with \a fill as the script of the first dialog; later
@@ -199,6 +217,200 @@ void TestPageWizards::embedEndToEnd()
     runWith(QStringLiteral("EMBED"), [](QDialog &d) { QVERIFY(click(d, "&Cancel")); });
     QCOMPARE(m_app->state().wizardResult, QStringLiteral("$*&$%883"));
     QCOMPARE(documentText(), QStringLiteral("<EMBED SRC=\"Movie.AVI\" WIDTH=200>"));
+}
+
+void TestPageWizards::listImportAndSort()
+{
+    EditorPane *pane = m_app->activeDocument()->currentPane();
+    pane->setText(QStringLiteral("b\r\na\r\nc"));
+    pane->select(0, pane->textLength());
+    m_app->state().settings.uppercaseTags = true;
+    m_app->messages().queueAnswer(QMessageBox::Yes);  // import
+    m_app->messages().queueAnswer(QMessageBox::Yes);  // remove
+    runWith(QStringLiteral("WIZARD}LIST"), [](QDialog &d) {
+        auto &list = dynamic_cast<ListDialog &>(d);
+        QCOMPARE(list.items().shown(), (QStringList{"b", "a", "c"}));
+        QVERIFY(click(d, "Sort List ?"));
+        QCOMPARE(list.items().shown(), (QStringList{"a", "b", "c"}));
+        // Removing from the sorted view, then unticking: gone from both.
+        list.itemView()->setCurrentRow(1);
+        QVERIFY(click(d, "&Remove from list"));
+        QVERIFY(click(d, "Sort List ?"));
+        QCOMPARE(list.itemView()->count(), 2);
+        QVERIFY(click(d, "Bulleted List"));
+        QVERIFY(type(d, "Type :", "SOFT SQUARE"));
+        QVERIFY(click(d, "&OK"));
+    });
+    QCOMPARE(m_app->messages().shownTexts(),
+             (QStringList{QStringLiteral("Import Selected Text Lines ?"), QStringLiteral("Remove current list item ?")}));
+    QCOMPARE(m_app->messages().shown().constFirst().title, QStringLiteral("Import Text ?"));
+    QCOMPARE(pane->text(), QStringLiteral("<UL TYPE=DISC>\r\n<LI>a\r\n<LI>c\r\n</UL>\r\n"));
+}
+
+void TestPageWizards::listBuiltByHand()
+{
+    m_app->state().settings.uppercaseTags = false;
+    m_app->messages().queueAnswer(QMessageBox::No);  // no import
+    runWith(QStringLiteral("WIZARD}LIST"), [](QDialog &d) {
+        // The kind's fields show once a kind is clicked.
+        QVERIFY(!dialogfill::field(d, "Start # :"));
+        QVERIFY(click(d, "Numbered List"));
+        QVERIFY(type(d, "Type :", "i,ii,iii,,,,"));
+        QVERIFY(type(d, "Start # :", "4"));
+        QVERIFY(type(d, "Heading :", "Steps"));
+        QVERIFY(type(d, "New Line :", "First"));
+        QTest::keyClick(dialogfill::field(d, "New Line :"), Qt::Key_Return);
+        QVERIFY(type(d, "New Line :", "Second"));
+        QVERIFY(click(d, "&Add to list"));
+        QVERIFY(qobject_cast<QLineEdit *>(dialogfill::field(d, "New Line :"))->text().isEmpty());
+        QVERIFY(click(d, "&OK"));
+    });
+    QCOMPARE(documentText(),
+             QStringLiteral("<ol type=i start=4>\r\n<lh>Steps</lh>\r\n<li>First\r\n<li>Second\r\n</ol>\r\n"));
+}
+
+void TestPageWizards::listCancelAsks()
+{
+    m_app->messages().queueAnswer(QMessageBox::No);   // no import
+    m_app->messages().queueAnswer(QMessageBox::Yes);  // clear all
+    m_app->messages().queueAnswer(QMessageBox::Yes);  // quit
+    m_app->state().wizardResult = QStringLiteral("before");
+    runWith(QStringLiteral("WIZARD}LIST"), [](QDialog &d) {
+        QVERIFY(type(d, "New Line :", "x"));
+        QVERIFY(click(d, "&Add to list"));
+        QVERIFY(click(d, "Clear All"));
+        QCOMPARE(dynamic_cast<ListDialog &>(d).itemView()->count(), 0);
+        QVERIFY(click(d, "&Cancel"));
+    });
+    QCOMPARE(m_app->messages().shownTexts().last(), QStringLiteral("Quit List Wizard ?"));
+    QCOMPARE(documentText(), QStringLiteral("[sel]"));
+    // Emptied on load, left so by Cancel.
+    QCOMPARE(m_app->state().wizardResult, QString());
+}
+
+void TestPageWizards::imageEndToEnd()
+{
+    m_app->state().settings.uppercaseTags = true;
+    runWith(QStringLiteral("WIZARD}IMAGE"), [](QDialog &d) {
+        auto &image = dynamic_cast<ImageDialog &>(d);
+        QCOMPARE(image.tabs()->tabText(image.tabs()->currentIndex()), QStringLiteral("Advanced"));
+        QVERIFY(type(d, "Link Destination URL (HREF) :", "Next.htm"));
+        QVERIFY(type(d, "Border Width :", "None"));
+        QVERIFY(type(d, "Units :", "inch"));
+        QVERIFY(type(d, "Alignment :", "middle"));
+        image.tabs()->setCurrentIndex(0);
+        QVERIFY(type(d, "Image URL (SRC) :", "Pics/A.gif"));
+        QVERIFY(type(d, "Alternative text for text only browsers (ALT) :", "A picture"));
+        QVERIFY(click(d, "&OK"));
+        // The border field reads "None" again.
+        image.tabs()->setCurrentIndex(1);
+        QCOMPARE(qobject_cast<QComboBox *>(dialogfill::field(d, "Border Width :"))->currentText(), QStringLiteral("None"));
+    });
+    QCOMPARE(documentText(), QStringLiteral("<A HREF=\"Next.htm\"><IMG SRC=\"Pics/A.gif\" ALT=\"A picture\" BORDER=0 "
+                                            "ALIGN=MIDDLE UNITS=EN></A>"));
+}
+
+void TestPageWizards::imageQuick()
+{
+    runWith(QStringLiteral("WIZARD}IMAGE"), [](QDialog &d) { QVERIFY(click(d, "&Quick")); });
+    QCOMPARE(documentText(), QStringLiteral("<IMG SRC=\"\" ALT=\"_IMAGE_\">"));
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    runWith(QStringLiteral("WIZARD}IMAGE"), [](QDialog &d) {
+        QVERIFY(type(d, "Width :", "10"));
+        QVERIFY(click(d, "&Cancel"));
+    });
+    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Quit Image Wizard ?")});
+}
+
+void TestPageWizards::fontEndToEnd_data()
+{
+    QTest::addColumn<bool>("keepSelected");
+    QTest::newRow("keep selected text") << true;
+    QTest::newRow("caret after") << false;
+}
+
+void TestPageWizards::fontEndToEnd()
+{
+    QFETCH(bool, keepSelected);
+    EditorPane *pane = m_app->activeDocument()->currentPane();
+    pane->setText(QStringLiteral("say hello now"));
+    pane->select(4, 5);
+    m_app->state().settings.uppercaseTags = false;
+    m_app->state().keepSelectedTextWorking = keepSelected;
+    runWith(QStringLiteral("WIZARD}FONT"), [](QDialog &d) {
+        auto &font = dynamic_cast<FontDialog &>(d);
+        QCOMPARE(font.example()->text(), QStringLiteral("hello"));
+        QVERIFY(type(d, "Text Size :", "+2"));
+        QVERIFY(click(d, "Italics"));
+        QVERIFY(click(d, "Superscript"));
+        font.setTextColour(QColor(255, 0, 0));
+        QVERIFY(type(d, "Text :", "Hello"));
+        QCOMPARE(font.example()->text(), QStringLiteral("Hello"));
+        QVERIFY(font.example()->font().italic());
+        QVERIFY(click(d, "&Preview"));
+        QVERIFY(click(d, "&OK"));
+    });
+    QCOMPARE(pane->text(),
+             QStringLiteral("say <font size=+2 color=\"#FF0000\"><i><sup>Hello</sup></i></font> now"));
+    if (keepSelected)
+        QCOMPARE(pane->selText(), QStringLiteral("Hello"));
+    else
+        QCOMPARE(pane->selLength(), 0);
+}
+
+void TestPageWizards::fontQuickAndCancel()
+{
+    EditorPane *pane = m_app->activeDocument()->currentPane();
+    m_app->state().settings.uppercaseTags = true;
+    runWith(QStringLiteral("WIZARD}FONT"), [](QDialog &d) {
+        QVERIFY(click(d, "Bold"));
+        QVERIFY(click(d, "&Cancel"));
+    });
+    QVERIFY(m_app->messages().shownTexts().isEmpty());
+    QCOMPARE(pane->text(), QStringLiteral("[sel]"));
+    runWith(QStringLiteral("WIZARD}FONT"), [](QDialog &d) { QVERIFY(click(d, "&Quick")); });
+    QCOMPARE(pane->text(), QStringLiteral("<FONT>[sel]</FONT>"));
+}
+
+void TestPageWizards::marqueeEndToEnd_data()
+{
+    QTest::addColumn<bool>("keepSelected");
+    QTest::newRow("keep selected text") << true;
+    QTest::newRow("caret at the start") << false;
+}
+
+void TestPageWizards::marqueeEndToEnd()
+{
+    QFETCH(bool, keepSelected);
+    EditorPane *pane = m_app->activeDocument()->currentPane();
+    pane->setText(QStringLiteral("x hello y"));
+    pane->select(2, 5);
+    m_app->state().settings.uppercaseTags = true;
+    m_app->state().keepSelectedTextWorking = keepSelected;
+    runWith(QStringLiteral("WIZARD}MARQUEE"), [](QDialog &d) {
+        QVERIFY(type(d, "Loop :", "Unlimited"));
+        QVERIFY(type(d, "Behavior :", "Scroll to the edge of the page"));
+        QVERIFY(type(d, "Width :", "50"));
+        QVERIFY(click(d, "Percent"));
+        qobject_cast<QSlider *>(dialogfill::field(d, "Green :"))->setValue(191);
+        QVERIFY(click(d, "&Done"));
+    });
+    const QString element = QStringLiteral(
+        "<MARQUEE BEHAVIOR=SLIDE LOOP=INFINITE DIRECTION=LEFT WIDTH=50% BGCOLOR=#C0BFC0>hello</MARQUEE>");
+    QCOMPARE(pane->text(), QStringLiteral("x ") + element + QStringLiteral(" y"));
+    QCOMPARE(pane->selStart(), 2);
+    QCOMPARE(pane->selLength(), keepSelected ? int(element.size()) : 0);
+}
+
+void TestPageWizards::marqueeCancelAsks()
+{
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    runWith(QStringLiteral("WIZARD}MARQUEE"), [](QDialog &d) {
+        QVERIFY(click(d, "Right"));
+        QVERIFY(click(d, "&Cancel"));
+    });
+    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Quit Marquee Wizard ?")});
+    QCOMPARE(documentText(), QStringLiteral("[sel]"));
 }
 
 QTEST_MAIN(TestPageWizards)
