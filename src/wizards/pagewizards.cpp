@@ -6,6 +6,7 @@
 #include "document/editorpane.h"
 #include "wizards/embeddialog.h"
 #include "wizards/fontdialog.h"
+#include "wizards/formdialog.h"
 #include "wizards/imagedialog.h"
 #include "wizards/listdialog.h"
 #include "wizards/marqueedialog.h"
@@ -27,6 +28,8 @@ bool runWizard(ActionEnv &env, const QString &name)
 {
     if (name == QLatin1String("TABLE"))
         runModal<TableDialog>(env);
+    else if (name == QLatin1String("FORM"))
+        runModal<FormDialog>(env);
     else if (name == QLatin1String("IMAGE"))
         runModal<ImageDialog>(env);
     else if (name == QLatin1String("FONT"))

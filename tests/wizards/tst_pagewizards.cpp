@@ -5,6 +5,7 @@
 #include "wizards/bgsounddialog.h"
 #include "wizards/embeddialog.h"
 #include "wizards/fontdialog.h"
+#include "wizards/formdialog.h"
 #include "wizards/imagedialog.h"
 #include "wizards/listdialog.h"
 #include "wizards/marqueedialog.h"
@@ -45,6 +46,9 @@ private slots:
     void marqueeEndToEnd_data();
     void marqueeEndToEnd();
     void marqueeCancelAsks();
+    void formEndToEnd();
+    void formInsertElement();
+    void formQuickAsks();
 
 private:
     /// Runs \a command with \a fill as the script of the first dialog; later
@@ -411,6 +415,81 @@ void TestPageWizards::marqueeCancelAsks()
     });
     QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Quit Marquee Wizard ?")});
     QCOMPARE(documentText(), QStringLiteral("[sel]"));
+}
+
+void TestPageWizards::formEndToEnd()
+{
+    m_app->state().settings.uppercaseTags = true;
+    runWith(QStringLiteral("WIZARD}FORM"), [](QDialog &d) {
+        auto &form = dynamic_cast<FormDialog &>(d);
+        QCOMPARE(form.pages()->tabText(form.pages()->currentIndex()), QStringLiteral("Form Elements"));
+        QVERIFY(click(d, "<<< Return To Form Setup"));
+        QVERIFY(type(d, "Form URL :", "/cgi-bin/Mail"));
+        QVERIFY(click(d, "POST"));
+        QVERIFY(type(d, "Encode Type :", "multipart/form-data"));
+        QVERIFY(click(d, "Enter Form Elements >>>>"));
+        // The text box: Max Length is MAXLENGTH, Size/Columns is SIZE.
+        QVERIFY(type(d, "Name", "who"));
+        QVERIFY(type(d, "Max Length", "20"));
+        QVERIFY(type(d, "Size/Columns", "30"));
+        QVERIFY(click(d, "Add Element into form contents >>>>"));
+        QCOMPARE(form.pages()->tabText(form.pages()->currentIndex()), QStringLiteral("Form Contents"));
+        QVERIFY(click(d, "<<<< Add another form Element"));
+        QVERIFY(click(d, "Submit Button"));
+        QVERIFY(!dialogfill::field(d, "Max Length"));
+        QCOMPARE(qobject_cast<QLineEdit *>(dialogfill::field(d, "Button Title"))->text(), QStringLiteral("Submit"));
+        QVERIFY(click(d, "Add Element into form contents >>>>"));
+        QCOMPARE(form.contents()->rowCount(), 2);
+        QCOMPARE(form.contents()->item(0, 0)->text(), QStringLiteral(" 1"));
+        QCOMPARE(form.contents()->item(1, 0)->text(), QStringLiteral(" 2"));
+        QCOMPARE(form.contents()->item(1, 1)->text(), QStringLiteral("Submit Button"));
+        QCOMPARE(form.contents()->item(1, 9)->text(), QStringLiteral(" 0"));
+        QVERIFY(click(d, "&Insert Form"));
+    });
+    QCOMPARE(documentText(),
+             QStringLiteral("<FORM METHOD=POST ACTION=\"/cgi-bin/Mail\" ENCTYPE=\"multipart/form-data\">\r\n"
+                            "<INPUT NAME=\"who\" TYPE=\"TEXT\" MAXLENGTH=\"20\" SIZE=30><BR>\r\n"
+                            "<INPUT TYPE=\"SUBMIT\" VALUE=\"Submit\"><BR>\r\n</FORM>\r\n"));
+}
+
+void TestPageWizards::formInsertElement()
+{
+    m_app->state().settings.uppercaseTags = false;
+    runWith(QStringLiteral("WIZARD}FORM"), [](QDialog &d) {
+        QVERIFY(click(d, "Dropdown List"));
+        QVERIFY(type(d, "Name", "A"));
+        QVERIFY(type(d, "Rows", "2"));
+        QVERIFY(click(d, "Multiple Selection"));
+        QVERIFY(click(d, "Preview This Element"));
+        QVERIFY(click(d, "Insert Element"));
+    });
+    QCOMPARE(documentText(), QStringLiteral("<select multiple name=\"A\">\r\n<option>\r\n<option>\r\n</select>"));
+}
+
+void TestPageWizards::formQuickAsks()
+{
+    m_app->state().settings.uppercaseTags = true;
+    m_app->messages().queueAnswer(QMessageBox::No);
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    runWith(QStringLiteral("WIZARD}FORM"), [](QDialog &d) {
+        // Choosing a type alone is no change: Cancel would not ask.
+        QVERIFY(click(d, "Password"));
+        QVERIFY(!dynamic_cast<FormDialog &>(d).isChanged());
+        QVERIFY(type(d, "Name", "pw"));
+        QVERIFY(click(d, "&Quick"));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(click(d, "&Quick"));
+    });
+    QCOMPARE(m_app->messages().shownTexts(),
+             (QStringList{QStringLiteral("Lose all changes"), QStringLiteral("Lose all changes")}));
+    QCOMPARE(documentText(), quickForm(true));
+    m_app->messages().clearShown();
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    runWith(QStringLiteral("WIZARD}FORM"), [](QDialog &d) {
+        QVERIFY(type(d, "Name", "x"));
+        QVERIFY(click(d, "&Cancel"));
+    });
+    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Quit Form Wizard ?")});
 }
 
 QTEST_MAIN(TestPageWizards)
