@@ -2,6 +2,7 @@
 
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
+#include "web/urllist.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,4 +51,5 @@ struct AppState {
     int currentCustomButton = 1;
 
     Dictionaries dictionaries;
+    UrlList urlList;  // the stored URLs ("urls.dat")
 };

@@ -3,6 +3,7 @@
 #include "command/insertion.h"
 #include "htmltools/tageditortext.h"
 #include "shell/application.h"
+#include "web/urlchooserdialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -44,8 +45,6 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
     m_urlFrame->setObjectName(QStringLiteral("fraUrl"));
     m_storedUrl = new QPushButton(tr("STORED URL"), m_urlFrame);
     m_storedUrl->setObjectName(QStringLiteral("cmdStoredUrl"));
-    // The stored-URL picker is not part of the program yet: the button stays inert.
-    m_storedUrl->setEnabled(false);
     auto *urlLayout = new QVBoxLayout(m_urlFrame);
     urlLayout->addWidget(m_storedUrl);
 
@@ -140,6 +139,7 @@ TagEditorDialog::TagEditorDialog(Application &app, QWidget *parent) : QDialog(pa
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_modified = true; });
     connect(m_attributes, &QListWidget::itemDoubleClicked, this, &TagEditorDialog::insertAttribute);
     connect(choose, &QPushButton::clicked, this, &TagEditorDialog::chooseColour);
+    connect(m_storedUrl, &QPushButton::clicked, this, &TagEditorDialog::insertStoredUrl);
     connect(insertColour, &QPushButton::clicked, this, &TagEditorDialog::insertColour);
     connect(replace, &QPushButton::clicked, this, &TagEditorDialog::replaceTag);
     connect(cancelButton, &QPushButton::clicked, this, &TagEditorDialog::cancel);
@@ -179,6 +179,18 @@ void TagEditorDialog::chooseColour()
     m_red->setValue(chosen.red());
     m_green->setValue(chosen.green());
     m_blue->setValue(chosen.blue());
+}
+
+void TagEditorDialog::insertStoredUrl()
+{
+    // The chooser hands its URL back through wizardResult, which holds the tag
+    // being edited; keep the tag and give the slot back afterwards.
+    const QString tag = m_app.state().wizardResult;
+    const auto url = UrlChooserDialog::pick(m_app.env(), this);
+    m_app.state().wizardResult = tag;
+    if (url)
+        m_text->insertPlainText(u' ' + *url);
+    m_text->setFocus();
 }
 
 void TagEditorDialog::insertColour()

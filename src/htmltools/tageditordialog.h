@@ -34,6 +34,7 @@ private:
     void colourChanged();
     void chooseColour();
     void insertColour();
+    void insertStoredUrl();
     void replaceTag();
     void cancel();
     QString colourText() const;

@@ -1,5 +1,7 @@
 #include "platform/dialogrunner.h"
 
+#include "platform/answersengine.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,6 +12,8 @@ int DialogRunner::run(QDialog &dialog)
         dialog.setResult(result);
         return result;
     }
+    if (m_answers)
+        return m_answers->runDialog(dialog);
     if (m_batch) {
         dialog.reject();
         return QDialog::Rejected;

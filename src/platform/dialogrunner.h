@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <functional>
 
-/// Runs modal dialogs. Batch runs cancel every dialog without showing it;
-/// tests install a script that fills in and ends the dialog instead.
+class AnswersEngine;
+
+/// Runs modal dialogs. Batch runs cancel every dialog without showing it, or
+/// answer it from the answers file when one is installed; tests install a
+/// script that fills in and ends the dialog instead.
 class DialogRunner
 {
 public:
@@ -18,10 +21,14 @@ public:
     void setScript(Script script) { m_script = std::move(script); }
     void clearScript() { m_script = nullptr; }
 
+    /// Answers every dialog from an answers file (batch runs); nullptr removes it.
+    void setAnswers(AnswersEngine *answers) { m_answers = answers; }
+
     /// Shows \a dialog modally, centred on the screen; returns its result code.
     int run(QDialog &dialog);
 
 private:
     bool m_batch = false;
     Script m_script;
+    AnswersEngine *m_answers = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/answersengine.h"
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QTextStream>
@@ -18,14 +20,17 @@ QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::Sta
 {
     const QString caption = title.isEmpty() ? QString::fromLatin1(DefaultTitle) : title;
     m_shown.append({text, caption, false});
-    switch (m_mode) {
-    case Mode::Batch: {
+    if (m_mode == Mode::Batch) {
         QString line = text;
         line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
-        return defaultButton(buttons);
     }
+    if (m_answers)
+        return m_answers->answerMessage(text, caption, buttons, defaultButton(buttons));
+    switch (m_mode) {
+    case Mode::Batch:
+        return defaultButton(buttons);
     case Mode::Scripted:
         if (!m_buttonAnswers.empty()) {
             const auto answer = m_buttonAnswers.front();
@@ -52,6 +57,8 @@ QString Messages::input(const QString &prompt, const QString &title, const QStri
 {
     const QString caption = title.isEmpty() ? QString::fromLatin1(DefaultTitle) : title;
     m_shown.append({prompt, caption, true});
+    if (m_answers)
+        return m_answers->answerInput(prompt, caption, defaultText).value_or(QString());
     switch (m_mode) {
     case Mode::Batch:
         return defaultText;

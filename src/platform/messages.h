@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+class AnswersEngine;
 class QWidget;
 
 /// The one service for message boxes and input boxes. Interactive runs show
@@ -27,6 +28,8 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setParentWindow(QWidget *parent) { m_parent = parent; }
+    /// Answers every box from an answers file (batch runs); nullptr removes it.
+    void setAnswers(AnswersEngine *answers) { m_answers = answers; }
 
     /// Shows a message box. Returns the button pressed. The default button is
     /// the first of \a buttons (Yes for Yes/No/Cancel, OK for OK).
@@ -52,6 +55,7 @@ private:
 
     Mode m_mode = Mode::Interactive;
     QWidget *m_parent = nullptr;
+    AnswersEngine *m_answers = nullptr;
     std::deque<QMessageBox::StandardButton> m_buttonAnswers;
     std::deque<QString> m_inputAnswers;
     QList<Shown> m_shown;

@@ -2,14 +2,17 @@
 
 #include <QStringList>
 
-/// The headless entry: vornic-html --batch MACRO [FILE ...]
+/// The headless entry: vornic-html --batch MACRO [--answers ANSWERS] [FILE ...]
 namespace batchmode {
 
-constexpr const char *Usage = "usage: vornic-html --batch MACRO [FILE ...]";
+constexpr const char *Usage = "usage: vornic-html --batch MACRO [--answers ANSWERS] [FILE ...]";
 
-/// Runs the macro over the files. Returns 0 when every line ran, 1 when the
-/// macro runner reported a line, 2 when the macro cannot be read or the
-/// arguments are wrong. Needs a QApplication.
+/// Runs the macro over the files. Dialogs, message boxes and input boxes are
+/// answered from the answers file when one is given (cancelled or given their
+/// default otherwise). Returns 0 when every line ran and every answer fitted,
+/// 1 when the macro runner reported a line or an answer went wrong, 2 when the
+/// macro or the answers file cannot be read or the arguments are wrong. Needs
+/// a QApplication.
 int run(const QStringList &arguments);
 
 }  // namespace batchmode

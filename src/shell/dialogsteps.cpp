@@ -1,14 +1,13 @@
 #include "shell/dialogsteps.h"
 
 #include "command/appstate.h"
+#include "htmltools/colourcodedialog.h"
+#include "htmltools/timedatedialog.h"
 #include "shell/application.h"
 #include "wizards/pagewizards.h"
+#include "wizards/wizardactions.h"
 
 namespace dialogsteps {
-
-namespace {
-void cancelWith(Application &app, const char *marker) { app.state().wizardResult = QString::fromUtf8(marker); }
-}  // namespace
 
 int showNewDocumentSetup(Application &app)
 {
@@ -17,27 +16,26 @@ int showNewDocumentSetup(Application &app)
     return 0;
 }
 
-void showTimeDateDialog(Application &app) { cancelWith(app, TimeDateCancel); }
+void showTimeDateDialog(Application &app) { TimeDateDialog::run(app.env()); }
 
-void showColourCodeDialog(Application &app, int, int, int) { cancelWith(app, WizardCancel); }
+void showColourCodeDialog(Application &app, int red, int green, int blue)
+{
+    ColourCodeDialog::run(app.env(), {red, green, blue});
+}
 
 void showEmbedDialog(Application &app) { pagewizards::runEmbedDialog(app.env()); }
 
-void showBaseDialog(Application &app) { cancelWith(app, WizardCancel); }
+void showBaseDialog(Application &app) { wizardactions::showBaseDialog(app.env()); }
 
-void showAnchorDialog(Application &) {}
+void showAnchorDialog(Application &app) { wizardactions::showAnchorDialog(app.env()); }
 
-void runWizard(Application &app, const QString &wizard)
-{
-    if (!pagewizards::runWizard(app.env(), wizard))
-        cancelWith(app, wizard == QLatin1String("FRAME") ? FrameCancel : WizardCancel);
-}
+void runWizard(Application &app, const QString &wizard) { wizardactions::runWizard(app.env(), wizard); }
 
 void showMacroDialog(Application &) {}
 
 void showReplaceDialog(Application &) {}
 
-void editSelectedColour(Application &) {}
+void editSelectedColour(Application &app) { ColourCodeDialog::editSelectedColour(app.env()); }
 
 void previewInBrowser(Application &) {}
 

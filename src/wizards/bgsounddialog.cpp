@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,12 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits BgSoundTraits{"Background Sound", 119, nullptr, nullptr, "<--``3234"};
+constexpr WizardSpec BgSoundSpec{"Background Sound", "BGSound", nullptr, wizardservices::NoResult, nullptr, 119, false};
 constexpr const char *SoundFilter = "Media Files (*.MID)|*.mid|WAV Files (*.WAV)|*.wav|All Files (*.*)|*.*";
 constexpr const char *SoundTitle = "Sound ?";
 }  // namespace
 
-BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, BgSoundTraits, parent)
+BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, BgSoundSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
@@ -47,6 +48,8 @@ BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog
     loopLabel->setBuddy(m_loop);
     grid->addWidget(loopLabel, 1, 0);
     grid->addWidget(m_loop, 1, 1);
+
+    watchTyping(m_loop);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);

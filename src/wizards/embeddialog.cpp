@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,12 +12,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits EmbedTraits{"Embedded Document", 122, nullptr, "$*&$%883", "$*&$%883"};
+constexpr WizardSpec EmbedSpec{"Embedded Document", "docins", wizardservices::AnchorCancelled, wizardservices::AnchorCancelled, nullptr, 122, false};
 constexpr const char *EmbedFilter = "All Files (*.*)|*.*";
 constexpr const char *EmbedTitle = "Embedded file ?";
 }  // namespace
 
-EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, EmbedTraits, parent)
+EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, EmbedSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

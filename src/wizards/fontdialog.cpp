@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 #include "command/insertion.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
@@ -21,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits FontTraits{"Font Wizard", 110, nullptr, "<--``3234", "<--``3234"};
+constexpr WizardSpec FontSpec{"Font Wizard", "Fontwiz", wizardservices::NoResult, wizardservices::NoResult, nullptr, 110};
 constexpr const char *ExampleText = "Example";
 constexpr const char *NormalFace = "Normal";
 constexpr const char *QuickOpen = "<FONT>";
@@ -29,7 +30,7 @@ constexpr const char *QuickClose = "</FONT>";
 }  // namespace
 
 FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, FontTraits, parent), m_pane(pane)
+    : PageWizardDialog(env, FontSpec, parent), m_pane(pane)
 {
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -56,7 +57,6 @@ FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
         styleGrid->addWidget(box, index % 5, index / 5);
         ++index;
         connect(box, &QCheckBox::toggled, this, &FontDialog::refreshExample);
-        watch(box);
         return box;
     };
     m_bold = style(tr("Bo&ld"));
@@ -94,7 +94,6 @@ FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
         colourGrid->addWidget(label, row, 0);
         colourGrid->addWidget(s, row, 1);
         connect(s, &QSlider::valueChanged, this, &FontDialog::refreshExample);
-        watch(s);
         return s;
     };
     m_red = slider(tr("&Red :"), 0);
@@ -139,8 +138,6 @@ FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     if (m_pane)
         m_text->setPlainText(m_pane->selText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     connect(m_text, &QPlainTextEdit::textChanged, this, &FontDialog::refreshExample);
-    watch(m_text);
-    watch(m_size);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -201,7 +198,7 @@ void FontDialog::setTextColour(const QColor &colour)
 void FontDialog::setBackground(const QColor &colour)
 {
     m_background = fieldvalue::htmlColour(colour.red(), colour.green(), colour.blue());
-    setChanged();
+    markChanged();
     refreshExample();
 }
 
@@ -236,7 +233,7 @@ void FontDialog::changeFace()
 {
     QFontDialog dialog(m_face->text() == QLatin1String(NormalFace) ? font() : QFont(m_face->text()), this);
     // A cancelled font dialog leaves the face as it was.
-    if (m_env.dialogs.run(dialog) != QDialog::Accepted)
+    if (env().dialogs.run(dialog) != QDialog::Accepted)
         return;
     const QFont chosen = dialog.selectedFont();
     m_face->setText(chosen.family());
@@ -244,7 +241,7 @@ void FontDialog::changeFace()
         m_bold->setChecked(true);
     if (chosen.italic())
         m_italic->setChecked(true);
-    setChanged();
+    markChanged();
 }
 
 void runFontWizard(ActionEnv &env)
@@ -259,7 +256,7 @@ void runFontWizard(ActionEnv &env)
         FontDialog dialog(env, pane, env.documents.dialogParent());
         env.dialogs.run(dialog);
     }
-    if (s.wizardResult == QLatin1String(FontTraits.cancelMarker))
+    if (s.wizardResult == wizardservices::marker(wizardservices::NoResult))
         return;
     insertion::insertPreparedPair(s, pane, s.keepSelectedTextWorking);
 }

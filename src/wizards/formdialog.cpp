@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 #include "command/tagcase.h"
 #include "platform/messages.h"
 
@@ -20,14 +21,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <vector>
+
 namespace {
-constexpr PageWizardDialog::Traits FormTraits{"Form Wizard", 113, "Quit Form Wizard ?", "<--``3234", "<--``3234"};
+constexpr WizardSpec FormSpec{"Form Wizard", "Formwiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Form Wizard ?", 113};
 constexpr const char *InfoText =
     "This page is for constructing a single element to enter into the form content,  constuct your form element then "
     "click the add element button to add the current eliment into your form.";
 constexpr const char *QuickQuestion = "Lose all changes";
 constexpr const char *SureTitle = "Are you sure ?";
-constexpr const char *LinkTitle = "Link to file ?";
 constexpr const char *FileScheme = "file:///";
 const char *const ContentHeadings[] = {"Item", "Type",     "Name",     "Default", "Length", "Align",
                                        "Size", "Rows",     "Visible",  "Multiple", "Wrap",  "HTML"};
@@ -38,7 +41,7 @@ constexpr int HtmlColumn = 11;
 QString gridNumber(int value) { return QLatin1Char(' ') + QString::number(value); }
 }  // namespace
 
-FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, FormTraits, parent)
+FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, FormSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
@@ -62,8 +65,8 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
     auto *urlButtons = new QHBoxLayout;
     setupGrid->addLayout(urlButtons, 0, 2);
     addButton(urlButtons, QStringLiteral("..."), [this] {
-        const QString path = pickFilePath(QString::fromLatin1(LinkTitle), state().documentFolder,
-                                          QString::fromLatin1(WebDocumentFilter));
+        const QString path = pickFilePath(QString::fromLatin1(wizardservices::WebDocumentTitle), state().documentFolder,
+                                          QString::fromLatin1(wizardservices::WebDocumentFilter));
         if (!path.isEmpty())
             m_url->setText(QString::fromLatin1(FileScheme) + path);
     })->setMaximumWidth(32);
@@ -207,13 +210,9 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
     m_pages->addTab(m_contentsPage, tr("Form Contents"));
     m_pages->setCurrentWidget(m_elementPage);
 
-    for (QLineEdit *edit : {m_url, m_name, m_value, m_maxLength, m_size, m_rows, m_visibleRows})
-        watch(edit);
+
     for (QComboBox *combo : {m_encodeType, m_alignment, m_wrap})
-        watch(combo);
-    watch(m_multiple);
-    watch(m_post);
-    watch(m_get);
+        watchTyping(combo);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -237,8 +236,11 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
 
 void FormDialog::chooseType(FormElementType type)
 {
-    // Choosing a type is no edit of its own.
-    const bool changed = isChanged();
+    // Choosing a type is no edit of its own: the fields are emptied quietly.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QObject *field : std::initializer_list<QObject *>{m_name, m_value, m_maxLength, m_size, m_rows, m_visibleRows,
+                                                           m_alignment, m_wrap, m_multiple})
+        quiet.push_back(std::make_unique<QSignalBlocker>(field));
     m_type = type;
     for (QLineEdit *edit : {m_name, m_value, m_maxLength, m_size, m_rows, m_visibleRows})
         edit->clear();
@@ -257,7 +259,6 @@ void FormDialog::chooseType(FormElementType type)
         for (QWidget *w : widgets)
             w->setVisible(shown & flag);
     }
-    setChanged(changed);
 }
 
 FormElement FormDialog::element() const
@@ -298,7 +299,7 @@ void FormDialog::addElement()
 {
     const FormElement e = element();
     const QString html = generateFormElement(e);
-    setChanged();
+    markChanged();
     int row = m_contents->rowCount();
     if (row == 1 && !m_contents->item(0, HtmlColumn))
         row = 0;
@@ -321,7 +322,7 @@ void FormDialog::addElement()
 void FormDialog::quick()
 {
     if (isChanged()
-        && m_env.messages.show(QString::fromLatin1(QuickQuestion), QMessageBox::Yes | QMessageBox::No,
+        && env().messages.show(QString::fromLatin1(QuickQuestion), QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Question, QString::fromLatin1(SureTitle))
                != QMessageBox::Yes)
         return;

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,27 +18,17 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits ImageTraits{"Image Wizard", 112, "Quit Image Wizard ?", "<--``3234", "<--``3234"};
+constexpr WizardSpec ImageSpec{"Image Wizard", "imagewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Image Wizard ?", 112};
 constexpr const char *InfoText = "Use the Advanced tab to give more complicated  attributes to your new picture. ";
-constexpr const char *PictureTitle = "Picture ?";
-constexpr const char *LinkTitle = "Link to file ?";
 
-/// The default-extension page filter: the DefaultExtension setting first.
-QString pageFilter(const QString &defaultExtension)
-{
-    return QStringLiteral("Default (") + defaultExtension + QStringLiteral(")|") + defaultExtension
-           + QStringLiteral("|All Web Documents (*.htm,*.html)|*.htm;*.html|PC HTML (*.htm)|*.htm|UNIX HTML "
-                            "(*.html)|*.html|MINI HTML (*.h)|*.h|HTML+ (*.xbm)|*.xbm|Text (*.txt)|*.txt|Template "
-                            "Files (*.tpl)|*.tpl|Backup Files (*.bak)|*.bak|All Files (*.*)|*.*");
-}
 }  // namespace
 
-ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, ImageTraits, parent)
+ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, ImageSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     layout->addWidget(m_tabs);
-    const QString pictures = QString::fromLatin1(PictureFilter);
+    const QString pictures = QString::fromLatin1(wizardservices::PictureFilter);
     const QString artHome = state().settings.artHome;
     const QString htmlHome = state().settings.htmlHome;
 
@@ -51,7 +42,7 @@ ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
     imageLayout->addWidget(info);
     auto *imageGrid = new QGridLayout;
     imageLayout->addLayout(imageGrid);
-    m_url = addUrlRow(imageGrid, 0, tr("I&mage URL (SRC) :"), tr("&Browse"), QString::fromLatin1(PictureTitle), artHome,
+    m_url = addUrlRow(imageGrid, 0, tr("I&mage URL (SRC) :"), tr("&Browse"), QString::fromLatin1(wizardservices::PictureTitle), artHome,
                       pictures);
     m_alt = new QLineEdit(imagePage);
     auto *altLabel = new QLabel(tr("Alternative &text for text only browsers (ALT) :"), imagePage);
@@ -76,9 +67,9 @@ ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
     kindRow->addStretch();
     grid->addLayout(kindRow, 0, 0, 1, 4);
     m_lowSrc = addUrlRow(grid, 1, tr("&Low Res Image URL (LOWSRC) :"), QStringLiteral("..."),
-                         QString::fromLatin1(PictureTitle), artHome, pictures);
+                         QString::fromLatin1(wizardservices::PictureTitle), artHome, pictures);
     m_link = addUrlRow(grid, 3, tr("Link &Destination URL (HREF) :"), QStringLiteral("..."),
-                       QString::fromLatin1(LinkTitle), htmlHome, pageFilter(state().settings.defaultExtension));
+                       QString::fromLatin1(wizardservices::WebDocumentTitle), htmlHome, wizardservices::defaultExtensionFilter(state().settings.defaultExtension));
 
     auto addField = [&](const QString &caption, QWidget *field, int row, int column) {
         auto *label = new QLabel(caption, advanced);
@@ -115,12 +106,8 @@ ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
     m_tabs->addTab(advanced, tr("Advanced"));
     m_tabs->setCurrentWidget(advanced);
 
-    for (QLineEdit *edit : {m_url, m_alt, m_lowSrc, m_link, m_width, m_height, m_hspace, m_vspace})
-        watch(edit);
-    for (QComboBox *combo : {m_border, m_alignment, m_clear, m_units})
-        watch(combo);
-    watch(m_figure);
-    watch(m_imageMap);
+
+    watchTyping(m_border);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
 
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits ListTraits{"List Wizard", 105, "Quit List Wizard ?", "", nullptr};
+constexpr WizardSpec ListSpec{"List Wizard", "listwiz", "", nullptr, "Quit List Wizard ?", 105};
 constexpr const char *ImportQuestion = "Import Selected Text Lines ?";
 constexpr const char *ImportTitle = "Import Text ?";
 constexpr const char *RemoveQuestion = "Remove current list item ?";
@@ -29,7 +30,7 @@ constexpr const char *SureTitle = "Are you sure ?";
 }  // namespace
 
 ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, ListTraits, parent), m_pane(pane)
+    : PageWizardDialog(env, ListSpec, parent), m_pane(pane)
 {
     state().wizardMiddleText.clear();
     state().wizardClosingPart.clear();
@@ -48,7 +49,6 @@ ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
         kindGroup->addButton(kind);
         kindLayout->addWidget(kind);
         connect(kind, &QRadioButton::clicked, this, &ListDialog::showKindFields);
-        watch(kind);
     }
     m_numbered->setChecked(true);
     left->addWidget(kinds);
@@ -84,10 +84,6 @@ ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{m_numberTypeLabel, m_numberType, m_bulletTypeLabel, m_bulletType,
                                                        m_startLabel, m_start})
         w->hide();
-    watch(m_heading);
-    watch(m_numberType);
-    watch(m_bulletType);
-    watch(m_start);
 
     auto *right = new QVBoxLayout;
     layout->addLayout(right, 1);
@@ -102,7 +98,7 @@ ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     connect(m_sorted, &QCheckBox::toggled, this, [this](bool sorted) {
         m_items.setSorted(sorted);
         refreshView();
-        setChanged();
+        markChanged();
     });
     auto *newRow = new QHBoxLayout;
     right->addLayout(newRow);
@@ -143,7 +139,7 @@ void ListDialog::importSelection()
 {
     if (!m_pane || m_pane->selLength() == 0)
         return;
-    if (m_env.messages.show(QString::fromLatin1(ImportQuestion), QMessageBox::Yes | QMessageBox::No,
+    if (env().messages.show(QString::fromLatin1(ImportQuestion), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Question, QString::fromLatin1(ImportTitle))
         != QMessageBox::Yes)
         return;
@@ -187,7 +183,7 @@ void ListDialog::addLine()
         m_items.add(m_newLine->text());
         m_newLine->clear();
         refreshView();
-        setChanged();
+        markChanged();
     }
     m_newLine->setFocus();
 }
@@ -197,24 +193,24 @@ void ListDialog::removeItem()
     const int row = m_view->currentRow();
     if (row < 0 || !m_view->currentItem()->isSelected())
         return;
-    if (m_env.messages.show(QString::fromLatin1(RemoveQuestion), QMessageBox::Yes | QMessageBox::No,
+    if (env().messages.show(QString::fromLatin1(RemoveQuestion), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Question, QString::fromLatin1(SureTitle))
         != QMessageBox::Yes)
         return;
     m_items.removeShown(row);
     refreshView();
-    setChanged();
+    markChanged();
 }
 
 void ListDialog::clearItems()
 {
-    if (m_env.messages.show(QString::fromLatin1(ClearQuestion), QMessageBox::Yes | QMessageBox::No,
+    if (env().messages.show(QString::fromLatin1(ClearQuestion), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Question, QString::fromLatin1(SureTitle))
         != QMessageBox::Yes)
         return;
     m_items.clear();
     refreshView();
-    setChanged();
+    markChanged();
 }
 
 void ListDialog::refreshView()
@@ -226,7 +222,7 @@ void ListDialog::refreshView()
 bool ListDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_newLine && event->type() == QEvent::KeyPress) {
-        setChanged();
+        markChanged();
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             addLine();

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 #include "command/insertion.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits MarqueeTraits{"Marquee Wizard", 111, "Quit Marquee Wizard ?", nullptr, "<--``3234"};
+constexpr WizardSpec MarqueeSpec{"Marquee Wizard", "Scroll", nullptr, wizardservices::NoResult, "Quit Marquee Wizard ?", 111};
 
 QString fromPane(const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString toPane(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
@@ -69,7 +70,6 @@ QGroupBox *MarqueeDialog::colourGroup(const QString &title, const QColor &start,
     paint(sliders);
     for (QSlider *slider : {sliders.red, sliders.green, sliders.blue}) {
         connect(slider, &QSlider::valueChanged, this, [&sliders] { paint(sliders); });
-        watch(slider);
     }
     auto *row = new QHBoxLayout;
     grid->addLayout(row, 3, 0, 1, 3);
@@ -81,7 +81,7 @@ QGroupBox *MarqueeDialog::colourGroup(const QString &title, const QColor &start,
 }
 
 MarqueeDialog::MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, MarqueeTraits, parent), m_pane(pane)
+    : PageWizardDialog(env, MarqueeSpec, parent), m_pane(pane)
 {
     state().wizardMiddleText.clear();
     state().wizardClosingPart.clear();
@@ -182,13 +182,8 @@ MarqueeDialog::MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     colours->addWidget(colourGroup(tr("Background Colour"), QColor(192, 192, 192), backCaptions, m_back));
     colours->addWidget(colourGroup(tr("Text Colour"), QColor(0, 0, 0), foreCaptions, m_fore));
 
-    watch(m_text);
-    for (QLineEdit *edit : {m_step, m_delay, m_height, m_width, m_hspace, m_vspace})
-        watch(edit);
-    watch(m_behavior);
-    watch(m_loop);
-    for (QRadioButton *r : {m_alignTop, m_alignMiddle, m_alignBottom, m_right, m_percent})
-        watch(r);
+
+    watchTyping(m_loop);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);

@@ -1,85 +1,46 @@
 #pragma once
 
+#include "wizards/wizarddialog.h"
+
 #include <QColor>
-#include <QDialog>
 #include <functional>
 #include <optional>
 
-struct ActionEnv;
 struct AppState;
-class QAbstractButton;
-class QAbstractSlider;
-class QComboBox;
 class QBoxLayout;
-class QLineEdit;
-class QPlainTextEdit;
+class QComboBox;
 class QPushButton;
 
-/// The life cycle the page wizards share: the marker left in wizardResult on
-/// load and on Cancel, the "changed" flag that every field edit sets, the
-/// cancel question, and the helpers their buttons use (colour and file
-/// pickers, the Code Preview, help).
-class PageWizardDialog : public QDialog
+/// What the page wizards (table, form, list, font, image, marquee, rule,
+/// background sound, embedded document) add to the wizard base: buttons
+/// placed in a row with their handler, the colour and file pickers, the Code
+/// Preview of the shared slots.
+class PageWizardDialog : public WizardDialog
 {
     Q_OBJECT
 public:
-    struct Traits {
-        const char *caption;
-        int helpContext;
-        const char *cancelQuestion;  // nullptr: Cancel asks nothing
-        const char *loadMarker;      // nullptr: wizardResult unchanged on load
-        const char *cancelMarker;    // nullptr: wizardResult unchanged on Cancel
-    };
-
-    PageWizardDialog(ActionEnv &env, const Traits &traits, QWidget *parent = nullptr);
-
-    bool isChanged() const { return m_changed; }
-    void setChanged(bool changed = true) { m_changed = changed; }
-
-    /// Cancel: asks the question after an edit; No keeps the dialog open.
-    void reject() override;
+    PageWizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent = nullptr);
 
 protected:
     AppState &state() const;
     bool uppercaseTags() const;
 
-    /// Ends the load: clears the changed flag.
-    void finishLoad() { m_changed = false; }
-
-    /// Every edit of these sets the changed flag.
-    void watch(QLineEdit *edit);
-    void watch(QComboBox *combo);
-    void watch(QAbstractButton *button);
-    void watch(QAbstractSlider *slider);
-    void watch(QPlainTextEdit *edit);
+    /// Text typed into an editable list field counts as an edit too.
+    void watchTyping(QComboBox *combo);
 
     /// A button in \a row calling \a handler.
     QPushButton *addButton(QBoxLayout *row, const QString &caption, std::function<void()> handler);
-    /// The standard "&Help" button for this wizard's context number.
+    /// The "&Help" button of this wizard's context number.
     QPushButton *addHelpButton(QBoxLayout *row);
-    /// The standard "&Cancel" button.
+    /// The "&Cancel" button.
     QPushButton *addCancelButton(QBoxLayout *row);
 
     /// The colour dialog preset with \a initial; nothing when cancelled.
     std::optional<QColor> pickColour(const QColor &initial);
-    /// The file-open dialog; the chosen path turned into a link, or an empty
-    /// text when cancelled. \a pipeFilter is "Description|patterns|...".
-    QString pickFileLink(const QString &title, const QString &folder, const QString &pipeFilter);
-    /// The same, giving the chosen full path unchanged.
+    /// The file-open dialog; the chosen full path, or an empty text when cancelled.
     QString pickFilePath(const QString &title, const QString &folder, const QString &pipeFilter);
-    /// The Code Preview of the shared result slots.
+    /// The same, the path turned into a link by the local file conversion settings.
+    QString pickFileLink(const QString &title, const QString &folder, const QString &pipeFilter);
+    /// The Code Preview of wizardResult, wizardMiddleText and wizardClosingPart.
     void showCodePreview();
-    /// Help at this wizard's context number.
-    void showHelp();
-
-    ActionEnv &m_env;
-
-private:
-    Traits m_traits;
-    bool m_changed = false;
 };
-
-/// The filter of the "..." buttons that pick a picture.
-extern const char *const PictureFilter;
-/// The filter of the "..." buttons that pick a web page.
-extern const char *const WebDocumentFilter;

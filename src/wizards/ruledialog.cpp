@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,10 +16,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits RuleTraits{"Horizontal Rule", 104, nullptr, "<--``3234", "<--``3234"};
+constexpr WizardSpec RuleSpec{"Horizontal Rule", "HR", wizardservices::NoResult, wizardservices::NoResult, nullptr, 104};
 }  // namespace
 
-RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleTraits, parent)
+RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
@@ -55,6 +56,8 @@ RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
 
     m_noShade = new QCheckBox(tr("&No Shading"), this);
     grid->addWidget(m_noShade, 3, 1, 1, 3);
+
+    watchTyping(m_thickness);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/wizardservices.h"
 #include "wizards/fieldvalue.h"
 
 #include <QButtonGroup>
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr PageWizardDialog::Traits TableTraits{"Table Wizard", 114, "Quit Table Wizard ?", "<--``3234", "<--``3234"};
+constexpr WizardSpec TableSpec{"Table Wizard", "Tablewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Table Wizard ?", 114};
 constexpr const char *EditHint = "Double Click to Edit";
 constexpr int GridMaxRows = 20;
 constexpr int GridMaxColumns = 99;
@@ -47,7 +48,7 @@ void paintSwatch(QPushButton *swatch, const QColor &colour)
 }
 }  // namespace
 
-TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, TableTraits, parent)
+TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, TableSpec, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QGridLayout;
@@ -134,12 +135,9 @@ TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
     connect(m_columns, &QComboBox::currentTextChanged, this, &TableDialog::followColumns);
     connect(m_rows, &QComboBox::currentTextChanged, this, &TableDialog::followRows);
     connect(m_border, &QComboBox::currentTextChanged, this, &TableDialog::followBorder);
-    watch(m_caption);
+
     for (QComboBox *combo : {m_border, m_columns, m_rows, m_padding, m_spacing, m_headingColumns, m_headingRows})
-        watch(combo);
-    watch(m_width);
-    watch(m_height);
-    watch(m_percent);
+        watchTyping(combo);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -224,7 +222,7 @@ void TableDialog::storeCellEdit()
     if (m_editRow >= 0 && m_editRow < m_grid->rowCount() && m_editColumn >= 0 && m_editColumn < m_grid->columnCount())
         m_grid->setItem(m_editRow, m_editColumn, new QTableWidgetItem(m_cellEditor->text()));
     m_cellEditor->hide();
-    setChanged();
+    markChanged();
 }
 
 void TableDialog::cancelCellEdit()
@@ -280,5 +278,5 @@ void TableDialog::pickSwatchColour(QPushButton *swatch, QString &colour)
         return;
     colour = fieldvalue::htmlColour(chosen->red(), chosen->green(), chosen->blue());
     paintSwatch(swatch, *chosen);
-    setChanged();
+    markChanged();
 }

@@ -1,0 +1,64 @@
+#include "wizards/anchordialog.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "wizards/urlpickerbuttons.h"
+#include "wizards/wizardservices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+WizardSpec anchorSpec()
+{
+    WizardSpec spec;
+    spec.caption = AnchorDialog::Caption;
+    spec.objectName = "Anchor";
+    spec.cancelMarker = wizardservices::AnchorCancelled;
+    spec.helpContext = wizardservices::AnchorHelp;
+    spec.normalise = false;
+    return spec;
+}
+}  // namespace
+
+AnchorDialog::AnchorDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, anchorSpec(), parent)
+{
+    auto *prompt = new QLabel(QString::fromLatin1(Prompt), this);
+    prompt->setWordWrap(true);
+    prompt->setFixedWidth(360);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Text1"));
+    auto *nameLabel = new QLabel(tr("&Name :"), this);
+    nameLabel->setBuddy(m_name);
+    auto *pickers = new UrlPickerButtons(env, m_name, UrlPickerButtons::BrowseButton, this);
+    pickers->setBrowse(QString::fromLatin1(BrowseTitle),
+                       wizardservices::defaultExtensionFilter(env.state.settings.defaultExtension));
+
+    QPushButton *ok = makeButton(tr("&OK"), "cmdOK", true);
+    QPushButton *help = makeHelpButton();
+    QPushButton *cancel = makeCancelButton();
+
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(m_name, 1);
+    nameRow->addWidget(pickers);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(prompt);
+    main->addLayout(nameRow);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto finish = [this] { finishWith(m_name->text().toUpper()); };
+    connect(ok, &QPushButton::clicked, this, finish);
+    // Enter in the name field is OK; the key goes no further.
+    connect(m_name, &QLineEdit::returnPressed, this, finish);
+    finishLoad();
+}

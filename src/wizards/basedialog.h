@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wizards/wizarddialog.h"
+
+class QLineEdit;
+
+/// "Base": builds a BASE tag from a link and a target.
+class BaseDialog : public WizardDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *Caption = "Base";
+
+    explicit BaseDialog(ActionEnv &env, QWidget *parent = nullptr);
+
+private:
+    QString html() const;
+
+    QLineEdit *m_link = nullptr;
+    QLineEdit *m_target = nullptr;
+};

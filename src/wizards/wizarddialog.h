@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+
+struct ActionEnv;
+class QPushButton;
+
+/// What distinguishes one wizard's life cycle from another's.
+struct WizardSpec {
+    const char *caption = "";
+    const char *objectName = "";
+    const char *loadMarker = nullptr;      // put into wizardResult on load; nullptr: left unchanged
+    const char *cancelMarker = nullptr;    // put there by Cancel; nullptr: left unchanged
+    const char *cancelQuestion = nullptr;  // asked on Cancel after an edit; nullptr: no question
+    int helpContext = 0;                   // 0: the Help button is disabled
+    bool normalise = true;                 // NormaliseTagCase on the result of OK
+    bool markerBeforeQuestion = false;     // Cancel sets its marker before asking
+};
+
+/// The base of every wizard dialog: the common life cycle, written once.
+///
+/// A wizard derives from it, builds its fields in its constructor and ends
+/// the constructor with finishLoad():
+///
+///   RuleWizard::RuleWizard(ActionEnv &env, QWidget *parent)
+///       : WizardDialog(env, {"Horizontal Rule", "HR", wizardservices::NoResult,
+///                            wizardservices::NoResult, nullptr, 104}, parent)
+///   {
+///       m_width = new QLineEdit(this);
+///       auto *label = new QLabel(tr("&Width :"), this);
+///       label->setBuddy(m_width);              // every label names its field
+///       QPushButton *ok = makeButton(tr("&OK"), "cmdOK", true);
+///       connect(ok, &QPushButton::clicked, this, [this] { finishWith(generateRule(options())); });
+///       ... layout, makeHelpButton(), makeCancelButton() ...
+///       finishLoad();                           // last step: clears the changed flag
+///   }
+///
+/// The caller runs it with env.dialogs.run(dialog) and reads env.state.wizardResult.
+/// What the base does:
+/// - load: sets the load marker, window title, fixed border; finishLoad() clears
+///   the changed flag and from then on every edit of a field marks a change;
+/// - finishWith(html): puts html into wizardResult (case-normalised unless the
+///   spec says not) and closes with Accepted;
+/// - Cancel button, Esc and the close box: the cancel question (Yes/No, "Are you
+///   sure ?") when the spec has one and a field changed, No keeps the dialog
+///   open; otherwise the cancel marker and close;
+/// - showPreview(html): the Code Preview of html (the slots are emptied by it);
+/// - the Help button opens the help topic of the spec's context number.
+class WizardDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *QuestionTitle = "Are you sure ?";
+
+    WizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent = nullptr);
+
+    /// Whether a field was edited since the load finished (wizardChanged).
+    bool isChanged() const { return m_changed; }
+
+public slots:
+    /// Cancel, Esc and the close box.
+    void reject() override;
+
+protected:
+    ActionEnv &env() const { return m_env; }
+    const WizardSpec &spec() const { return m_spec; }
+
+    /// The last step of loading: clears the changed flag and watches every field.
+    void finishLoad();
+    /// Marks a change (for edits the base cannot see, such as grid cells).
+    void markChanged() { m_changed = true; }
+    /// Hands \a html back in wizardResult and closes with Accepted.
+    void finishWith(const QString &html);
+    /// Opens the Code Preview showing \a html (+ \a middle + \a closing).
+    void showPreview(const QString &html, const QString &closing = QString(), const QString &middle = QString());
+    /// Opens the help topic of the spec's context number.
+    void showHelp();
+
+    /// A push button of the dialog; bold ones are the main actions.
+    QPushButton *makeButton(const QString &caption, const char *objectName, bool bold = false);
+    /// "&Cancel", wired to the cancel path.
+    QPushButton *makeCancelButton(bool bold = false);
+    /// "&Help", enabled when the spec has a context number.
+    QPushButton *makeHelpButton();
+
+private:
+    void watchFields();
+
+    ActionEnv &m_env;
+    WizardSpec m_spec;
+    bool m_changed = false;
+    bool m_loaded = false;
+};
