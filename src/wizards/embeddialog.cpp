@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/urlpickerbuttons.h"
 #include "wizards/wizardservices.h"
 
 #include <QGridLayout>
@@ -31,6 +32,7 @@ EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
     grid->addWidget(m_file, 0, 1);
     auto *pickers = new QHBoxLayout;
     grid->addLayout(pickers, 0, 2);
+    pickers->addWidget(new UrlPickerButtons(env, m_file, UrlPickerButtons::StoredUrlButton, this));
     addButton(pickers, QStringLiteral("..."), [this] {
         const QString link =
             pickFileLink(QString::fromLatin1(EmbedTitle), state().documentFolder, QString::fromLatin1(EmbedFilter));

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/urlpickerbuttons.h"
 #include "wizards/wizardservices.h"
 #include "command/tagcase.h"
 #include "platform/messages.h"
@@ -64,12 +65,14 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
     setupGrid->addWidget(m_url, 0, 1);
     auto *urlButtons = new QHBoxLayout;
     setupGrid->addLayout(urlButtons, 0, 2);
+    // "..." makes a file link of its own: "file:///" and the full path as it is.
     addButton(urlButtons, QStringLiteral("..."), [this] {
         const QString path = pickFilePath(QString::fromLatin1(wizardservices::WebDocumentTitle), state().documentFolder,
                                           QString::fromLatin1(wizardservices::WebDocumentFilter));
         if (!path.isEmpty())
             m_url->setText(QString::fromLatin1(FileScheme) + path);
     })->setMaximumWidth(32);
+    urlButtons->addWidget(new UrlPickerButtons(env, m_url, UrlPickerButtons::StoredUrlButton, container));
     m_post = new QRadioButton(tr("&POST"), container);
     m_get = new QRadioButton(tr("&GET"), container);
     auto *method = new QButtonGroup(this);

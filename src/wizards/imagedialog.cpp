@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "wizards/urlpickerbuttons.h"
 #include "wizards/wizardservices.h"
 
 #include <QButtonGroup>
@@ -141,6 +142,12 @@ QLineEdit *ImageDialog::addUrlRow(QGridLayout *grid, int row, const QString &cap
     grid->addWidget(label, row, 0, 1, 4);
     auto *line = new QHBoxLayout;
     line->addWidget(edit, 1);
+    auto *stored = new UrlPickerButtons(env(), edit, UrlPickerButtons::StoredUrlButton, page);
+    // The picture's own row (the first of the Image tab) calls its chooser "Stored".
+    if (row == 0)
+        stored->button(UrlPickerButtons::StoredUrlButton)->setText(tr("Stored"));
+    line->addWidget(stored);
+    line->addWidget(new UrlPickerButtons(env(), edit, UrlPickerButtons::UrlWizardButton, page));
     addButton(line, browseCaption, [this, edit, title, folder, filter] {
         const QString link = pickFileLink(title, folder, filter);
         if (!link.isEmpty())
