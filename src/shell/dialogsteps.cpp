@@ -7,14 +7,11 @@
 #include "shell/application.h"
 #include "shell/custombuttons.h"
 #include "web/browseractions.h"
+#include "wizards/pagewizards.h"
 #include "wizards/wholepagewizards.h"
 #include "wizards/wizardactions.h"
 
 namespace dialogsteps {
-
-namespace {
-void cancelWith(Application &app, const char *marker) { app.state().wizardResult = QString::fromUtf8(marker); }
-}  // namespace
 
 int showNewDocumentSetup(Application &app) { return wholepagewizards::runNewDocumentSetup(app.env()); }
 
@@ -25,7 +22,7 @@ void showColourCodeDialog(Application &app, int red, int green, int blue)
     ColourCodeDialog::run(app.env(), {red, green, blue});
 }
 
-void showEmbedDialog(Application &app) { cancelWith(app, EmbedCancel); }
+void showEmbedDialog(Application &app) { pagewizards::runEmbedDialog(app.env()); }
 
 void showBaseDialog(Application &app) { wizardactions::showBaseDialog(app.env()); }
 

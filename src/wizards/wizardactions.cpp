@@ -10,6 +10,7 @@
 #include "wizards/anchordialog.h"
 #include "wizards/basedialog.h"
 #include "wizards/linkwizard.h"
+#include "wizards/pagewizards.h"
 #include "wizards/urlwizard.h"
 #include "wizards/wizardservices.h"
 
@@ -31,6 +32,8 @@ void registerWizardServiceActions(ActionEnv &env)
 
 void runWizard(ActionEnv &env, const QString &wizard)
 {
+    if (pagewizards::runWizard(env, wizard))
+        return;
     if (wizard == QLatin1String("LINK"))
         return runModal<LinkWizard>(env);
     if (wizard == QLatin1String("URL")) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wizards/pagewizarddialog.h"
+#include "wizards/rulegenerator.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+/// The horizontal rule dialog: collects RuleOptions and leaves the HR tag in wizardResult.
+class RuleDialog : public PageWizardDialog
+{
+    Q_OBJECT
+public:
+    explicit RuleDialog(ActionEnv &env, QWidget *parent = nullptr);
+
+    RuleOptions options() const;
+
+private:
+    QLineEdit *m_width;
+    QRadioButton *m_percent;
+    QRadioButton *m_pixels;
+    QComboBox *m_alignment;
+    QComboBox *m_thickness;
+    QCheckBox *m_noShade;
+};
