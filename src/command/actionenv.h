@@ -44,6 +44,9 @@ public:
     virtual QWidget *dialogParent() const = 0;
     /// A headless run: nothing may wait for a user.
     virtual bool isBatch() const = 0;
+    /// Opens the help topic of a dialog's context number (the contents for an
+    /// unknown one); false when there is no help to show.
+    virtual bool showHelpTopic(int context) = 0;
 };
 
 /// The small environment every action, dialog and tool below the shell works

@@ -271,7 +271,7 @@ PageView *DocumentWindow::pageView()
 void DocumentWindow::onTabChanged(int tab)
 {
     if (tab == 1) {
-        quickview::showQuickViewTab(m_app.env(), *this);
+        quickview::showQuickViewTab(m_env, *this);
         return;
     }
     if (tab != 0)

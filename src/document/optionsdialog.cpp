@@ -6,7 +6,6 @@
 #include "command/keywords.h"
 #include "document/documentwindow.h"
 #include "document/homefolders.h"
-#include "document/optionshelp.h"
 #include "platform/dialogrunner.h"
 
 #include <QButtonGroup>
@@ -96,7 +95,7 @@ OptionsDialog::OptionsDialog(ActionEnv &env, QWidget *parent)
     save->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::saveSetup);
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showOptionsHelp(m_env, HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { m_env.documents.showHelpTopic(HelpContext); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -188,9 +188,9 @@ void TagEditorDialog::insertStoredUrl()
 {
     // The chooser hands its URL back through wizardResult, which holds the tag
     // being edited; keep the tag and give the slot back afterwards.
-    const QString tag = m_app.state().wizardResult;
-    const auto url = UrlChooserDialog::pick(m_app.env(), this);
-    m_app.state().wizardResult = tag;
+    const QString tag = m_env.state.wizardResult;
+    const auto url = UrlChooserDialog::pick(m_env, this);
+    m_env.state.wizardResult = tag;
     if (url)
         m_text->insertPlainText(u' ' + *url);
     m_text->setFocus();

@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/optionshelp.h"
 #include "platform/messages.h"
 
 #include <QDialogButtonBox>
@@ -61,7 +60,7 @@ CustomTagEditDialog::CustomTagEditDialog(ActionEnv &env, const CustomTag &tag, Q
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CustomTagEditDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CustomTagEditDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showOptionsHelp(m_env, HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { m_env.documents.showHelpTopic(HelpContext); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

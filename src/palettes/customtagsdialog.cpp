@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/optionshelp.h"
 #include "palettes/customtageditdialog.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
@@ -56,7 +55,7 @@ CustomTagsDialog::CustomTagsDialog(ActionEnv &env, QWidget *parent)
     connect(remove, &QPushButton::clicked, this, &CustomTagsDialog::deleteTag);
     connect(ok, &QPushButton::clicked, this, &CustomTagsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CustomTagsDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showOptionsHelp(m_env, HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { m_env.documents.showHelpTopic(HelpContext); });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0, 1, 6);

@@ -3,7 +3,6 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "command/keywords.h"
-#include "document/optionshelp.h"
 #include "palettes/tips.h"
 #include "platform/dialogrunner.h"
 #include "platform/paths.h"
@@ -101,7 +100,7 @@ TipsDialog::TipsDialog(ActionEnv &env, QWidget *parent)
     auto *close = new QPushButton(tr("&Close"), this);
     close->setFont(bold);
     close->setDefault(true);
-    connect(help, &QPushButton::clicked, this, [this] { showOptionsHelp(m_env, HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { m_env.documents.showHelpTopic(HelpContext); });
     connect(next, &QPushButton::clicked, this, &TipsDialog::showTip);
     connect(credits, &QPushButton::clicked, this, [this] { m_env.run(QString::fromLatin1(kw::Credits)); });
     connect(close, &QPushButton::clicked, this, &TipsDialog::closeAndStore);

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/programfolder.h"
 #include "shell/documentmenus.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,8 @@ Application::~Application()
         doc->discardChanges();
     m_mainWindow.reset();
 }
+
+bool Application::showHelpTopic(int context) { return help::showContext(*this, context); }
 
 QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 

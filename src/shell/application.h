@@ -81,6 +81,7 @@ public:
     /// The current editor pane of the active document.
     EditorPane *currentPane() const override;
     QWidget *dialogParent() const override;
+    bool showHelpTopic(int context) override;
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 

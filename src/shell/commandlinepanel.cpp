@@ -67,15 +67,11 @@ CommandLinePanel::CommandLinePanel(ActionEnv &env, QWidget *parent) : QWidget(pa
             m_userSelection = true;
     });
 
-    QPointer<CommandLinePanel> self(this);
-    env.dispatcher.setHistoryHook([self] {
-        if (self)
-            self->syncHistory();
-    });
+    connect(&env.dispatcher, &Dispatcher::historyChanged, this, &CommandLinePanel::syncHistory);
     syncHistory();
 }
 
-CommandLinePanel::~CommandLinePanel() { m_env.dispatcher.setHistoryHook(nullptr); }
+CommandLinePanel::~CommandLinePanel() = default;
 
 void CommandLinePanel::syncHistory()
 {

@@ -39,7 +39,7 @@ void runCustomButton(Application &app, int number)
         app.runCommand(record.command);
         break;
     case RunAMacro:
-        macrorunner::run(app, record.command);
+        macrorunner::run(app.env(), record.command);
         break;
     default:
         editCustomButton(app);
@@ -49,7 +49,7 @@ void runCustomButton(Application &app, int number)
 
 void openMacroDialog(Application &app)
 {
-    showMacroDialog(app.env(), [&app](const QString &path) { macrorunner::run(app, path); });
+    showMacroDialog(app.env(), [&app](const QString &path) { macrorunner::run(app.env(), path); });
 }
 
 void registerMacroActions(Application &app)

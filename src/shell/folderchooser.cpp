@@ -84,6 +84,15 @@ FolderChooser::FolderChooser(Application &app, const QString &startFolder, QWidg
         if (m_shown == folder || m_shown.startsWith(folder.endsWith(u'/') ? folder : folder + u'/'))
             revealShownFolder();
     });
+    // Sorting and rows that arrive later move the rows again: keep the shown
+    // folder in sight while it is still the one selected.
+    auto keepInSight = [this] {
+        const QModelIndex index = m_model->index(m_shown);
+        if (index.isValid() && m_folders->currentIndex() == index)
+            m_folders->scrollTo(index, QAbstractItemView::EnsureVisible);
+    };
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, keepInSight, Qt::QueuedConnection);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, keepInSight, Qt::QueuedConnection);
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())

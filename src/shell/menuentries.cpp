@@ -38,9 +38,4 @@ void registerMenuEntryActions(Application &app)
     d.setAction(kw::Replace, [&app](CommandContext &) { dialogsteps::showReplaceDialog(app); });
     d.setAction(kw::MacrosAsk, [&app](CommandContext &) { dialogsteps::showMacroDialog(app); });
     d.setAction(kw::Editcolour, [&app](CommandContext &) { dialogsteps::editSelectedColour(app); });
-    // The active document shows its quick-view tab.
-    d.setAction(kw::Quickview, [&app](CommandContext &) {
-        if (DocumentWindow *doc = app.activeDocument())
-            doc->tabStrip()->setCurrentIndex(1);
-    });
 }

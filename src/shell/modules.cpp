@@ -12,13 +12,11 @@
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
-#include "shell/helpwindow.h"
 #include "shell/menuentries.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
 #include "web/urlactions.h"
 #include "wizards/wizardactions.h"
-#include "wizards/wizardhelp.h"
 
 void registerModuleActions(Application &app)
 {
@@ -29,7 +27,6 @@ void registerModuleActions(Application &app)
     registerTagToolActions(app.env());
     wizardactions::registerWizardServiceActions(app.env());
     urlactions::registerUrlActions(app.env());
-    wizardhelp::setOpener([&app](int context) { return help::showContext(app, context); });
     registerSearchActions(app.env());
     registerPrintActions(app.env());
     registerPropertiesActions(app.env());

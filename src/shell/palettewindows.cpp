@@ -10,7 +10,7 @@
 void installPaletteWindows(Application &app)
 {
     ActionEnv &env = app.env();
-    if (Toolbar *toolbar = Toolbar::of(app))
+    if (Toolbar *toolbar = app.mainWindow() ? app.mainWindow()->toolbar() : nullptr)
         toolbar->setCustomTagsPaletteOpener([&env](const QPoint &pos) { openCustomTagsPulldown(env, pos); });
     if (MainWindow *main = app.mainWindow())
         main->setFloatingToolbox(new FloatingToolbox(env, main));

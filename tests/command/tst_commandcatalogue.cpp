@@ -127,5 +127,5 @@ void TestCommandCatalogue::shippedCatalogueCoversTheChain()
             QVERIFY2(catalogued.contains(keyword), qPrintable("missing from the catalogue: " + keyword));
 }
 
-QTEST_GUILESS_MAIN(TestCommandCatalogue)
+QTEST_MAIN(TestCommandCatalogue)
 #include "tst_commandcatalogue.moc"

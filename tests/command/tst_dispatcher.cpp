@@ -9,8 +9,7 @@
 namespace {
 // Keywords of the chain whose owners have not been written yet. Remove a
 // keyword here when its action is registered; the list only shrinks.
-const QStringList NotBuiltYet = {"GOTOLINE", "FIND", "FINDNEXT", "STATS", "COMMAND?", "PRINTERSETUP", "PRINT",
-                                 "OPTIONS", "CUSTOM", "TIPS", "CUSTOMTAGS", "IMPORT", "URLMANAGER"};
+const QStringList NotBuiltYet = {};
 }  // namespace
 
 class TestDispatcher : public QObject

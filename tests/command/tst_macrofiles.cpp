@@ -125,5 +125,5 @@ void TestMacroFiles::listsOnlyMacros()
     QCOMPARE(macrofiles::list(dir.path()), (QStringList{"A.mcr", "b.qms", "c.mac"}));
 }
 
-QTEST_GUILESS_MAIN(TestMacroFiles)
+QTEST_MAIN(TestMacroFiles)
 #include "tst_macrofiles.moc"

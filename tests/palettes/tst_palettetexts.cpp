@@ -186,5 +186,5 @@ void TestPaletteTexts::tips()
     QVERIFY(tips::text(28).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPaletteTexts)
+QTEST_MAIN(TestPaletteTexts)
 #include "tst_palettetexts.moc"

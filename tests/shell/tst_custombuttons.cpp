@@ -119,7 +119,7 @@ void TestCustomButtons::editorSavesTheRecord()
     QCOMPARE(stored.customButtons[3].command, QStringLiteral("HTML}<b>}</b>"));
 
     // The toolbar shows the new icon and description at once.
-    ToolbarButton *button = Toolbar::of(*m_app)->button(toolbarlayout::customButtonSlots()[3]);
+    ToolbarButton *button = m_app->mainWindow()->toolbar()->button(toolbarlayout::customButtonSlots()[3]);
     QCOMPARE(picture(button->overlayIcon()), picture(toolbaricons::customIcon(17)));
     QCOMPARE(button->accessibleName(), QStringLiteral("Bold it"));
 }
@@ -202,7 +202,7 @@ void TestCustomButtons::chooserOpensTheEditorOfTheButton()
     QCOMPARE(script.opened(), (QStringList{"cbutton", "custbutedit"}));
     QCOMPARE(record(3).iconIndex, 39);
     QCOMPARE(m_app->state().currentCustomButton, 3);
-    ToolbarButton *button = Toolbar::of(*m_app)->button(toolbarlayout::customButtonSlots()[2]);
+    ToolbarButton *button = m_app->mainWindow()->toolbar()->button(toolbarlayout::customButtonSlots()[2]);
     QCOMPARE(picture(button->overlayIcon()), picture(toolbaricons::customIcon(39)));
 }
 

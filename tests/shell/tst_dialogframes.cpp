@@ -19,9 +19,9 @@ void TestDialogFrames::fixedDialogs()
 {
     auto app = testsupport::makeApp();
     app->state().wizardResult = QStringLiteral("b\r\na");
-    SortLinesDialog sort(*app, app->mainWindow());
+    SortLinesDialog sort(app->env(), app->mainWindow());
     app->state().wizardResult = QStringLiteral("A HREF=\"x.htm\"");
-    TagEditorDialog tagEditor(*app, app->mainWindow());
+    TagEditorDialog tagEditor(app->env(), app->mainWindow());
     StartupScreen startup(*app, app->mainWindow());
     QWidget *toolbox = app->mainWindow()->floatingToolbox();
 

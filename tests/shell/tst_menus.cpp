@@ -336,11 +336,17 @@ void TestMenus::colourTextHonoursSmartColour()
 
 void TestMenus::quickViewShowsTheQuickViewTab()
 {
+    // View > Quick View sends QUICKVIEW, which opens the Quick View window on the page.
     auto app = testsupport::makeApp();
-    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
-    QCOMPARE(doc->tabStrip()->currentIndex(), 0);
+    testsupport::newDocumentWithText(*app, QStringLiteral("text"));
+    QString opened;
+    app->dialogs().setScript([&](QDialog &d) {
+        opened = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
     app->runCommand(QStringLiteral("QUICKVIEW"));
-    QCOMPARE(doc->tabStrip()->currentIndex(), 1);
+    app->dialogs().clearScript();
+    QCOMPARE(opened, QStringLiteral("Browser"));
 }
 
 void TestMenus::redoStepsForward()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QSettings>
+#include <QPushButton>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -160,6 +161,8 @@ void TestStartup::startupChoices()
     app->dialogs().setScript([&](QDialog &d) {
         if (auto *screen = qobject_cast<StartupScreen *>(&d))
             screen->choose(StartupScreen::Choice(choice));
+        else if (auto *ok = d.findChild<QPushButton *>(QStringLiteral("cmdOK")); ok && choice == StartupScreen::NewWebPage)
+            ok->click();  // the new-document setup, filled in as it stands
         return d.result();
     });
     startup::run(*app, QString());

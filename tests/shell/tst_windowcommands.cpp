@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QUrl>
+#include <QPushButton>
 #include <QtTest>
 
 class TestWindowCommands : public QObject
@@ -62,7 +63,13 @@ void TestWindowCommands::newPadReusesFreeSlot()
 void TestWindowCommands::newSetupOpensUnchangedDocument()
 {
     auto app = testsupport::makeApp();
+    app->dialogs().setScript([](QDialog &d) {
+        if (auto *ok = d.findChild<QPushButton *>(QStringLiteral("cmdOK")))
+            ok->click();
+        return d.result();
+    });
     app->runCommand(QStringLiteral("NEWSETUP"));
+    app->dialogs().clearScript();
     QCOMPARE(app->openDocumentCount(), 1);
     QVERIFY(!app->activeDocument()->isModified());
     QVERIFY(!app->state().colouringBusy);
@@ -365,8 +372,10 @@ void TestWindowCommands::wizardAndBrowserSteps_data()
     QTest::addColumn<QString>("message");
     for (const char *w : {"TABLE", "FORM", "LINK", "IMAGE", "URL", "RULE", "BGSOUND", "HOME", "FRAME"})
         QTest::newRow(w) << QStringLiteral("WIZARD}") + QString::fromLatin1(w) << true << QString();
-    for (const char *w : {"FONT", "DOCUMENT", "LIST", "MARQUEE"})
+    for (const char *w : {"FONT", "LIST", "MARQUEE"})
         QTest::newRow(w) << QStringLiteral("WIZARD}") + QString::fromLatin1(w) << false << QString();
+    // The test's program folder holds no colour schemes: the document wizard says so.
+    QTest::newRow("DOCUMENT") << "WIZARD}DOCUMENT" << false << "Using Default values";
     QTest::newRow("browser view") << "BROWSER}VIEW" << false << QString();
     QTest::newRow("browser list") << "BROWSER}LIST" << false << QString();
     QTest::newRow("browser update") << "BROWSER}UPDATE" << true << "No Default Browsers Chosen";

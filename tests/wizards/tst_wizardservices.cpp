@@ -225,5 +225,5 @@ void TestWizardServices::base()
     QCOMPARE(linkgen::generateBase({link, target}), html);
 }
 
-QTEST_GUILESS_MAIN(TestWizardServices)
+QTEST_MAIN(TestWizardServices)
 #include "tst_wizardservices.moc"
