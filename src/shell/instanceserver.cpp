@@ -32,8 +32,11 @@ bool InstanceServer::handOver(const QStringList &files, int timeoutMs)
         request += f.toUtf8() + '\n';
     request += '\n';
     socket.write(request);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    // The request may already be gone by now; waiting is only for what is still queued.
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(timeoutMs))
+            return false;
+    }
     // The running editor answers once the files are open.
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(timeoutMs * 4))
@@ -78,9 +81,9 @@ void InstanceServer::serveConnection()
     if (!socket)
         return;
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QByteArray request;
-    // A request is small; read it whole before acting, with a limit so a stray
-    // client cannot hold the editor.
+    // A request is small; read it whole before acting (what has already arrived
+    // first), with a limit so a stray client cannot hold the editor.
+    QByteArray request = socket->readAll();
     while (!request.endsWith("\n\n") && request.size() < MaxRequestBytes) {
         if (!socket->waitForReadyRead(RequestTimeoutMs))
             break;
@@ -95,10 +98,12 @@ void InstanceServer::serveConnection()
     for (qsizetype i = 1; i < lines.size(); ++i)
         if (!lines[i].isEmpty())
             files << QString::fromUtf8(lines[i]);
-    openFiles(files);
+    // Answer before opening: opening may ask the user something, and the
+    // second start must not wait for that.
     socket->write(QByteArray(Reply) + '\n');
     socket->flush();
     socket->disconnectFromServer();
+    openFiles(files);
     emit filesOpened(files);
 }
 

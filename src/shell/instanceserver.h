@@ -20,7 +20,7 @@ public:
     /// The socket path: a file in the runtime folder, which only the user can enter.
     static QString socketPath();
 
-    /// Hands \a files to a running editor and waits for its answer. False when
+    /// Hands \a files to a running editor and waits for it to take them. False when
     /// none is running (or it does not answer), so the caller starts normally.
     static bool handOver(const QStringList &files, int timeoutMs = 3000);
 

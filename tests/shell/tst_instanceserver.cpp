@@ -60,7 +60,8 @@ void TestInstanceServer::secondStartOpensFilesInTheRunningEditor()
     second.start(QStringLiteral(VORNIC_BINARY), {QStringLiteral("second start.htm")});
     QVERIFY(second.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
-    QVERIFY(second.waitForFinished(20000));
+    // The running editor keeps serving while the second start finishes.
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(opened.first().first().toStringList(), QStringList{page});
     QVERIFY(isOpen(*app, page));
