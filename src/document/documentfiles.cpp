@@ -1,5 +1,6 @@
 #include "document/documentfiles.h"
 
+#include "document/backupwrite.h"
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -27,6 +28,7 @@ constexpr FilterEntry FixedFilters[] = {
     {"Backup Files (*.bak)", "*.bak"},
     {"All Files (*.*)", "*.*"},
 };
+constexpr const char *BackupFailed = "The document was saved, but its backup copy could not be written: ";
 }  // namespace
 
 DocumentFiles::DocumentFiles(Application &app) : m_app(app) {}
@@ -98,8 +100,11 @@ void DocumentFiles::openWithDialog()
     updateDocumentFolder(path);
 }
 
-DocumentWindow *DocumentFiles::openDocumentFile(const QString &path)
+DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
 {
+    // A relative name would be saved later against whatever the current folder is then.
+    const QString path = requestedPath.isEmpty() ? requestedPath
+                                                 : QDir::toNativeSeparators(QFileInfo(requestedPath).absoluteFilePath());
     for (DocumentWindow *doc : m_app.openDocuments()) {
         if (paths::samePath(doc->caption(), path)) {
             m_app.messages().show(QStringLiteral("Document `") + path + "` already Loaded");
@@ -186,14 +191,21 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
     QString error;
-    bool ok = documentfile::writeAtomically(path, bytes, &error);
-    if (ok && m_app.state().settings.backupOnSave)
-        ok = documentfile::writeAtomically(path + ".bak", bytes, &error);
+    const bool ok = documentfile::writeAtomically(path, bytes, &error);
+    // The backup copy is written like the document (atomically, with its permissions),
+    // replacing a link planted in its place instead of writing through it.
+    QString backupError;
+    const bool backupOk = !ok || !m_app.state().settings.backupOnSave
+                       || backupwrite::writeReplacing(path + ".bak", bytes, QFileInfo(path).permissions(), &backupError);
     m_app.setBusy(false);
     if (!ok) {
         m_app.messages().show(error, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
+    // The document itself is saved: only its backup copy is missing.
+    if (!backupOk)
+        m_app.messages().show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
+                              QMessageBox::Warning);
     window->setFormat(format);
     window->setCaption(path);
     window->clearModified();

@@ -100,6 +100,7 @@ DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
     viewLayout->addWidget(m_quickView, 1);
     m_label1 = new QLabel;
     m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setTextFormat(Qt::PlainText);
     m_label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     viewLayout->addWidget(m_label1);
     auto *vga = new QPushButton(QStringLiteral("VGA 640x480 "));
@@ -122,6 +123,7 @@ DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
     buildMenus();
 
     setCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
+    m_untitled = true;
     const double dpi = logicalDpiX();
     resize(twips::toPixels(DesignWidthTwips, dpi), twips::toPixels(DesignHeightTwips, dpi));
     showCurrentPane(false);
@@ -130,11 +132,12 @@ DocumentWindow::DocumentWindow(Application &app, int index, QWidget *parent)
 void DocumentWindow::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_untitled = false;
     setWindowTitle(caption);
     emit captionChanged(caption);
 }
 
-bool DocumentWindow::isUntitled() const { return m_caption.left(8) == QLatin1String("Untitled"); }
+bool DocumentWindow::isUntitled() const { return m_untitled; }
 
 EditorPane *DocumentWindow::currentPane() const { return m_app.state().settings.wordWrap ? m_text1 : m_text2; }
 

@@ -27,7 +27,7 @@ public:
     int index() const { return m_index; }
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    /// True when the first eight characters of the caption are "Untitled".
+    /// True for a new document never given a file name (setCaption names it).
     bool isUntitled() const;
 
     EditorPane *text1() const { return m_text1; }
@@ -86,6 +86,8 @@ private:
     Application &m_app;
     int m_index;
     QString m_caption;
+    // Its own flag: a file whose name begins with "Untitled" is still a file.
+    bool m_untitled = true;
     DocumentFormat m_format;
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;

@@ -37,6 +37,8 @@ QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::Sta
         break;
     }
     QMessageBox box(icon, caption, text, buttons, m_parent);
+    // Texts carry file names, macro and document text: never interpret them as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton(buttons));
     // A busy pointer must not stay over a question the user has to answer.
     const bool busy = QGuiApplication::overrideCursor() != nullptr;

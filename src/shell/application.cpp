@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,7 +68,8 @@ void Application::loadSettings()
     Settings &s = m_state.settings;
     QFile file(m_state.programFolder + QString::fromLatin1(settingsfile::FileName));
     bool complete = false;
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: opening a FIFO would block start-up.
+    if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         file.close();
         // The file is ours and plain ASCII in practice; read it as UTF-8 when it is valid.

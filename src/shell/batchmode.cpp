@@ -2,6 +2,8 @@
 
 #include "command/macrorunner.h"
 #include "document/documentfiles.h"
+#include "document/documentwindow.h"
+#include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 
@@ -30,13 +32,20 @@ int run(const QStringList &arguments)
     const QStringList files = arguments.mid(1);
     if (files.isEmpty())
         app.runCommand(QStringLiteral("NEWPAD"));
-    for (const QString &f : files)
-        app.runCommand(QStringLiteral("OPEN}") + absolute(f));
+    // A file that cannot be opened is reported (on standard error) and fails the run.
+    bool openFailed = false;
+    for (const QString &f : files) {
+        const QString path = absolute(f);
+        app.runCommand(QStringLiteral("OPEN}") + path);
+        const QList<DocumentWindow *> docs = app.openDocuments();
+        openFailed |= std::none_of(docs.begin(), docs.end(),
+                                   [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
+    }
 
     const macrorunner::Result result = macrorunner::run(app, absolute(arguments.first()));
     if (!result.opened)
         return 2;
-    return result.failedLines > 0 ? 1 : 0;
+    return result.failedLines > 0 || openFailed ? 1 : 0;
 }
 
 }  // namespace batchmode
