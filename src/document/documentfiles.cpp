@@ -131,6 +131,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     m_app.setBusy(true);
     DocumentWindow *doc = m_app.createDocument();
     doc->setCaption(path);
+    doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
     AppState &state = m_app.state();
     const bool wasBusy = state.colouringBusy;
@@ -187,6 +188,24 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                               + QString::fromLatin1(Application::SupportEmail) + " with error code 12");
         return false;
     }
+    // A file changed by another program since it was read is not overwritten unasked;
+    // a headless run reports it and leaves the file alone.
+    const DiskState &disk = window->diskState();
+    if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->caption())) {
+        const FileStamp now = stampFile(path);
+        if (now.exists && now != disk.read) {
+            const QString question = QString::fromLatin1(ChangedOnDisk) + path;
+            if (m_app.mode() == Application::Mode::Batch) {
+                m_app.messages().show(question + QString::fromLatin1(NotOverwritten), QMessageBox::Ok,
+                                      QMessageBox::Warning);
+                return false;
+            }
+            if (m_app.messages().show(question + QString::fromLatin1(OverwriteQuestion),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+                != QMessageBox::Yes)
+                return false;
+        }
+    }
     m_app.setBusy(true);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
@@ -208,6 +227,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                               QMessageBox::Warning);
     window->setFormat(format);
     window->setCaption(path);
+    window->diskState().read = window->diskState().noticed = stampFile(path);
     window->clearModified();
     emit m_app.documentListChanged();
     return true;

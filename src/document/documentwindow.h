@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/documentformat.h"
+#include "document/filestamp.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +30,8 @@ public:
     void setCaption(const QString &caption);
     /// True for a new document never given a file name (setCaption names it).
     bool isUntitled() const;
+    /// The document's file as read or saved, and as last noticed changed on disk.
+    DiskState &diskState() { return m_diskState; }
 
     EditorPane *text1() const { return m_text1; }
     EditorPane *text2() const { return m_text2; }
@@ -88,6 +91,7 @@ private:
     QString m_caption;
     // Its own flag: a file whose name begins with "Untitled" is still a file.
     bool m_untitled = true;
+    DiskState m_diskState;
     DocumentFormat m_format;
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;

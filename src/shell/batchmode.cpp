@@ -45,7 +45,11 @@ int run(const QStringList &arguments)
     const macrorunner::Result result = macrorunner::run(app, absolute(arguments.first()));
     if (!result.opened)
         return 2;
-    return result.failedLines > 0 || openFailed ? 1 : 0;
+    // A save refused because another program changed the file also fails the run.
+    bool saveRefused = false;
+    for (const QString &text : app.messages().shownTexts())
+        saveRefused |= text.startsWith(QLatin1String(DocumentFiles::ChangedOnDisk));
+    return result.failedLines > 0 || openFailed || saveRefused ? 1 : 0;
 }
 
 }  // namespace batchmode

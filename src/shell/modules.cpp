@@ -1,5 +1,8 @@
 #include "shell/modules.h"
 
+#include "document/diskcheck.h"
+#include "shell/application.h"
+
 void registerModuleActions(Application &app)
 {
     registerEditingActions(app);
@@ -7,4 +10,5 @@ void registerModuleActions(Application &app)
     registerColouringActions(app);
     registerTagToolActions(app);
     installShellPanels(app);
+    diskcheck::install(app.env());
 }
