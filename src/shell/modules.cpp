@@ -1,6 +1,7 @@
 #include "shell/modules.h"
 
 #include "document/diskcheck.h"
+#include "document/journal.h"
 #include "shell/application.h"
 
 void registerModuleActions(Application &app)
@@ -11,4 +12,5 @@ void registerModuleActions(Application &app)
     registerTagToolActions(app);
     installShellPanels(app);
     diskcheck::install(app.env());
+    journal::install(app.env());
 }
