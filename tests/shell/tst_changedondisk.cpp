@@ -17,6 +17,7 @@ private slots:
     void activationAsksToReload_data();
     void activationAsksToReload();
     void deletedFileIsReported();
+    void activatingAnotherDocumentChecks();
     void batchNeverOverwrites();
 };
 
@@ -127,6 +128,24 @@ void TestChangedOnDisk::deletedFileIsReported()
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));
     QCOMPARE(testsupport::readAll(f.path), QByteArray("old"));
     QCOMPARE(app->messages().shownTexts().size(), 1);
+}
+
+void TestChangedOnDisk::activatingAnotherDocumentChecks()
+{
+    Fixture f;
+    QVERIFY(testsupport::writeAll(f.path, "old"));
+    auto app = testsupport::makeApp();
+    app->mainWindow()->activateWindow();
+    DocumentWindow *doc = openFile(*app, f.path);
+    QVERIFY(doc);
+    DocumentWindow *other = testsupport::newDocumentWithText(*app, QStringLiteral("x"));
+    app->letEventsRun();
+    QVERIFY(testsupport::writeAll(f.path, "changed"));
+    app->messages().queueAnswer(QMessageBox::Yes);
+    app->activateDocument(doc);
+    QTRY_COMPARE(app->messages().shownTexts().size(), 1);
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("changed"));
+    Q_UNUSED(other);
 }
 
 void TestChangedOnDisk::batchNeverOverwrites()
