@@ -7,6 +7,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
+
 namespace documentfile {
 
 namespace {
@@ -145,20 +148,38 @@ QByteArray encode(const QString &text, DocumentFormat &format)
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *errorText)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a full disk shows in write() with the system's own error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (errorText)
             *errorText = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A partial write leaves Qt's error unset ("Unknown error"): the system's error says why.
+    auto failure = [&file](int err) {
+        if (file.error() != QFileDevice::NoError && file.errorString() != QLatin1String("Unknown error"))
+            return file.errorString();
+        return QString::fromLocal8Bit(std::strerror(err ? err : ENOSPC));
+    };
+    errno = 0;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != bytes.size()) {
+        const int err = errno;
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = failure(err);
         file.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
+        const int err = errno;
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = failure(err);
         return false;
     }
     return true;

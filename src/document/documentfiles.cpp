@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/backupwrite.h"
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -32,6 +33,7 @@ constexpr FilterEntry FixedFilters[] = {
     {"Backup Files (*.bak)", "*.bak"},
     {"All Files (*.*)", "*.*"},
 };
+constexpr const char *BackupFailed = "The document was saved, but its backup copy could not be written: ";
 }  // namespace
 
 DocumentFiles::DocumentFiles(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env) {}
@@ -92,8 +94,11 @@ void DocumentFiles::openWithDialog()
     updateDocumentFolder(path);
 }
 
-DocumentWindow *DocumentFiles::openDocumentFile(const QString &path)
+DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
 {
+    // A relative name would be saved later against whatever the current folder is then.
+    const QString path = requestedPath.isEmpty() ? requestedPath
+                                                 : QDir::toNativeSeparators(QFileInfo(requestedPath).absoluteFilePath());
     for (DocumentWindow *doc : m_env.documents.openDocuments()) {
         if (paths::samePath(doc->caption(), path)) {
             m_env.messages.show(QStringLiteral("Document `") + path + "` already Loaded");
@@ -120,6 +125,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &path)
     m_env.documents.setBusy(true);
     DocumentWindow *doc = m_env.documents.createDocument();
     doc->setCaption(path);
+    doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
     AppState &state = m_env.state;
     const bool wasBusy = state.colouringBusy;
@@ -176,20 +182,46 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                               + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
         return false;
     }
+    // A file changed by another program since it was read is not overwritten unasked;
+    // a headless run reports it and leaves the file alone.
+    const DiskState &disk = window->diskState();
+    if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->caption())) {
+        const FileStamp now = stampFile(path);
+        if (now.exists && now != disk.read) {
+            const QString question = QString::fromLatin1(ChangedOnDisk) + path;
+            if (m_env.documents.isBatch()) {
+                m_env.messages.show(question + QString::fromLatin1(NotOverwritten), QMessageBox::Ok,
+                                      QMessageBox::Warning);
+                return false;
+            }
+            if (m_env.messages.show(question + QString::fromLatin1(OverwriteQuestion),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+                != QMessageBox::Yes)
+                return false;
+        }
+    }
     m_env.documents.setBusy(true);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
     QString error;
-    bool ok = documentfile::writeAtomically(path, bytes, &error);
-    if (ok && m_env.state.settings.backupOnSave)
-        ok = documentfile::writeAtomically(path + ".bak", bytes, &error);
+    const bool ok = documentfile::writeAtomically(path, bytes, &error);
+    // The backup copy is written like the document (atomically, with its permissions),
+    // replacing a link planted in its place instead of writing through it.
+    QString backupError;
+    const bool backupOk = !ok || !m_env.state.settings.backupOnSave
+                       || backupwrite::writeReplacing(path + ".bak", bytes, QFileInfo(path).permissions(), &backupError);
     m_env.documents.setBusy(false);
     if (!ok) {
         m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
+    // The document itself is saved: only its backup copy is missing.
+    if (!backupOk)
+        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
+                              QMessageBox::Warning);
     window->setFormat(format);
     window->setCaption(path);
+    window->diskState().read = window->diskState().noticed = stampFile(path);
     window->clearModified();
     emit documentSaved(window);
     return true;

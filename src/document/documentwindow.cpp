@@ -103,6 +103,7 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
     viewLayout->addWidget(m_quickView, 1);
     m_label1 = new QLabel;
     m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setTextFormat(Qt::PlainText);
     m_label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     viewLayout->addWidget(m_label1);
     auto *vga = new QPushButton(QStringLiteral("VGA 640x480 "));
@@ -123,6 +124,7 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
     connectPane(m_text2);
 
     setCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
+    m_untitled = true;
     const double dpi = logicalDpiX();
     resize(twips::toPixels(DesignWidthTwips, dpi), twips::toPixels(DesignHeightTwips, dpi));
     showCurrentPane(false);
@@ -131,11 +133,12 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
 void DocumentWindow::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_untitled = false;
     setWindowTitle(caption);
     emit captionChanged(caption);
 }
 
-bool DocumentWindow::isUntitled() const { return m_caption.left(8) == QLatin1String("Untitled"); }
+bool DocumentWindow::isUntitled() const { return m_untitled; }
 
 EditorPane *DocumentWindow::currentPane() const { return m_env.state.settings.wordWrap ? m_text1 : m_text2; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/documentformat.h"
+#include "document/filestamp.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,8 +30,10 @@ public:
     int index() const { return m_index; }
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    /// True when the first eight characters of the caption are "Untitled".
+    /// True for a new document never given a file name (setCaption names it).
     bool isUntitled() const;
+    /// The document's file as read or saved, and as last noticed changed on disk.
+    DiskState &diskState() { return m_diskState; }
 
     EditorPane *text1() const { return m_text1; }
     EditorPane *text2() const { return m_text2; }
@@ -103,6 +106,9 @@ private:
     int m_index;
     bool m_modified = false;
     QString m_caption;
+    // Its own flag: a file whose name begins with "Untitled" is still a file.
+    bool m_untitled = true;
+    DiskState m_diskState;
     DocumentFormat m_format;
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;

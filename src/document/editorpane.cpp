@@ -32,6 +32,14 @@ QString toCrLf(QString raw)
     }
     return raw;
 }
+
+// True when \a position falls between the two halves of a surrogate pair, where
+// a caret or a selection end would split one character into two broken ones.
+bool splitsPair(const QTextDocument *doc, int position)
+{
+    return position > 0 && QChar(doc->characterAt(position)).isLowSurrogate()
+        && QChar(doc->characterAt(position - 1)).isHighSurrogate();
+}
 }  // namespace
 
 EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
@@ -157,7 +165,10 @@ int EditorPane::selStart() const { return offsetFromPosition(textCursor().select
 void EditorPane::setSelStart(int offset)
 {
     QTextCursor c = textCursor();
-    c.setPosition(positionFromOffset(std::clamp(offset, 0, textLength())));
+    int position = positionFromOffset(std::clamp(offset, 0, textLength()));
+    if (splitsPair(document(), position))
+        --position;
+    c.setPosition(position);
     setTextCursor(c);
 }
 
@@ -175,10 +186,16 @@ void EditorPane::select(int start, int length)
     start = std::clamp(start, 0, total);
     length = std::clamp(length, 0, total - start);
     QTextCursor c = textCursor();
-    c.setPosition(positionFromOffset(start));
+    int begin = positionFromOffset(start);
+    // Neither end may split a surrogate pair: the selection takes in the whole character.
+    if (splitsPair(document(), begin))
+        --begin;
+    c.setPosition(begin);
     // A selection that ends between CR and LF takes in the whole line break.
     int end = positionFromOffset(start + length);
     if (length > 0 && offsetFromPosition(end) < start + length)
+        ++end;
+    if (splitsPair(document(), end))
         ++end;
     c.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(c);

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace setupstore {
@@ -17,7 +18,8 @@ void load(ActionEnv &env)
     Settings &s = state.settings;
     QFile file(state.programFolder + QString::fromLatin1(settingsfile::FileName));
     bool complete = false;
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: opening a FIFO would block start-up.
+    if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         file.close();
         // The file is ours and plain ASCII in practice; read it as UTF-8 when it is valid.

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 ExtendedEntry ExtendedEntry::fromLine(const QString &line)
 {
@@ -27,7 +28,8 @@ QStringList loadFile(ActionEnv &env, const char *fileName, int capacity, bool ba
     const QString name = QString::fromLatin1(fileName);
     QFile file(env.state.programFolder + name);
     dictionary::ReadResult result;
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: opening a FIFO would block start-up.
+    if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         // The shipped files are UTF-8; older files may be in a single-byte code page.
         QString text = QString::fromUtf8(bytes);

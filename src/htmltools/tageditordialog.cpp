@@ -76,6 +76,7 @@ TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
     m_swatch->setAutoFillBackground(true);
     m_colourLabel = new QLabel(colourFrame);
     m_colourLabel->setObjectName(QStringLiteral("lblColour"));
+    m_colourLabel->setTextFormat(Qt::PlainText);
     m_colourAttribute = new QComboBox(colourFrame);
     m_colourAttribute->setObjectName(QStringLiteral("cboAttribute"));
     m_colourAttribute->setEditable(true);

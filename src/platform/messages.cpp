@@ -104,6 +104,8 @@ std::unique_ptr<QMessageBox> Messages::makeMessageBox(const QString &text, QMess
                                                       QMessageBox::Icon icon, const QString &title, QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    // Texts carry file names, macro and document text: never interpret them as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(defaultButton(buttons));
     // The box sizes itself to its layout when shown: a spacer across the whole
     // grid makes that wide enough for the title.

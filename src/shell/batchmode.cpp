@@ -2,7 +2,9 @@
 
 #include "command/macrorunner.h"
 #include "document/documentfiles.h"
+#include "document/documentwindow.h"
 #include "platform/answersengine.h"
+#include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 
@@ -84,8 +86,15 @@ int run(const QStringList &argumentsIn)
     const QStringList files = arguments.mid(1);
     if (files.isEmpty())
         app.runCommand(QStringLiteral("NEWPAD"));
-    for (const QString &f : files)
-        app.runCommand(QStringLiteral("OPEN}") + absolute(f));
+    // A file that cannot be opened is reported (on standard error) and fails the run.
+    bool openFailed = false;
+    for (const QString &f : files) {
+        const QString path = absolute(f);
+        app.runCommand(QStringLiteral("OPEN}") + path);
+        const QList<DocumentWindow *> docs = app.openDocuments();
+        openFailed |= std::none_of(docs.begin(), docs.end(),
+                                   [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
+    }
 
     const macrorunner::Result result = macrorunner::run(app.env(), absolute(arguments.first()));
     const bool answered = !answers || answers->finish();
@@ -93,7 +102,11 @@ int run(const QStringList &argumentsIn)
     app.messages().setAnswers(nullptr);
     if (!result.opened)
         return 2;
-    return result.failedLines > 0 || !answered ? 1 : 0;
+    // A save refused because another program changed the file also fails the run.
+    bool saveRefused = false;
+    for (const QString &text : app.messages().shownTexts())
+        saveRefused |= text.startsWith(QLatin1String(DocumentFiles::ChangedOnDisk));
+    return result.failedLines > 0 || !answered || openFailed || saveRefused ? 1 : 0;
 }
 
 }  // namespace batchmode

@@ -9,6 +9,7 @@
 #include "shell/modules.h"
 
 #include <QGuiApplication>
+#include <QTextDocument>
 
 void Application::registerCoreActions()
 {
@@ -56,11 +57,14 @@ void Application::registerCoreActions()
             return;
         // One step over a CR LF line break moves past both characters.
         const int position = pane->positionFromOffset(pane->selStart());
+        // ... and one step over a surrogate pair moves past the whole character.
+        const QTextDocument *doc = pane->document();
+        const auto lowHalfAt = [doc](int p) { return QChar(doc->characterAt(p)).isLowSurrogate(); };
         if (c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) {
             if (position > 0)
-                pane->setSelStart(pane->offsetFromPosition(position - 1));
+                pane->setSelStart(pane->offsetFromPosition(position - (position > 1 && lowHalfAt(position - 1) ? 2 : 1)));
         } else if (pane->selStart() < pane->textLength()) {
-            pane->setSelStart(pane->offsetFromPosition(position + 1));
+            pane->setSelStart(pane->offsetFromPosition(position + (lowHalfAt(position + 1) ? 2 : 1)));
         }
     });
     d.setAction(kw::Type, [this](CommandContext &c) {

@@ -54,6 +54,7 @@ FolderChooser::FolderChooser(Application &app, const QString &startFolder, QWidg
 
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     auto *buttons = new QDialogButtonBox(this);

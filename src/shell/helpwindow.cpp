@@ -57,7 +57,7 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent) : QWidget(par
     const QStringList pages = QDir(helpFolder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
     for (const QString &page : pages) {
         QFile f(helpFolder + page);
-        if (f.open(QIODevice::ReadOnly))
+        if (QFileInfo(f.fileName()).isFile() && f.open(QIODevice::ReadOnly))
             m_allTopics += helptopics::parseTopics(QString::fromUtf8(f.readAll()), page);
     }
     std::sort(m_allTopics.begin(), m_allTopics.end(), [](const helptopics::Topic &a, const helptopics::Topic &b) {

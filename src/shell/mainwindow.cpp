@@ -80,6 +80,8 @@ MainWindow::MainWindow(Application &app) : m_app(app)
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        // Panels show text from documents and macros (MESSAGE}): never markup.
+        m_panels[i]->setTextFormat(Qt::PlainText);
         m_panels[i]->setMinimumWidth(i == 2 ? 240 : 110);
         m_panels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         statusBar()->addWidget(m_panels[i], i == 2 ? 1 : 0);

@@ -1,6 +1,8 @@
 #include "shell/modules.h"
 
 #include "command/commanddialog.h"
+#include "document/diskcheck.h"
+#include "document/journal.h"
 #include "document/optionsdialog.h"
 #include "document/printing.h"
 #include "document/quickview.h"
@@ -39,4 +41,6 @@ void registerModuleActions(Application &app)
     registerMacroActions(app);
     browsers::registerBrowserActions(app.env());
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
+    diskcheck::install(app.env());
+    journal::install(app.env());
 }

@@ -2,6 +2,7 @@
 
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
+#include "document/journal.h"
 #include "document/settings.h"
 #include "htmltools/dictionaries.h"
 #include "shell/application.h"
@@ -180,6 +181,7 @@ void run(Application &app, const QString &argument)
 
     main->show();
     app.letEventsRun();
+    journal::offerRecovery(app.env());
 
     loadDictionaries(app.env());
     app.letEventsRun();

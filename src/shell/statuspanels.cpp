@@ -16,6 +16,7 @@ StatusPanels::StatusPanels(Application &app, QObject *parent) : QObject(parent),
     auto panel = [bar](const char *name, const QString &widest) {
         auto *label = new QLabel(bar);
         label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 14);

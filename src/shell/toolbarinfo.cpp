@@ -7,6 +7,7 @@ const QColor InfoBackground(255, 255, 192);  // &H00C0FFFF&
 ToolbarInfo::ToolbarInfo() : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("info"));
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette pal = palette();

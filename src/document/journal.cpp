@@ -1,0 +1,195 @@
+#include "document/journal.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "document/documentwindow.h"
+#include "document/editorpane.h"
+#include "platform/messages.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace journal {
+
+namespace {
+constexpr int IntervalMs = 2000;
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+bool enabled(ActionEnv &env, bool force)
+{
+    return force || (!env.documents.isBatch() && env.messages.mode() == Messages::Mode::Interactive);
+}
+
+/// The journals of one editor process: written off the typing path by a timer.
+class Keeper : public QObject
+{
+public:
+    Keeper(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env)
+    {
+        m_timer.setInterval(IntervalMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] { sweep(); });
+        m_timer.start();
+    }
+    // A clean shut-down asked about every document already: nothing to recover.
+    ~Keeper() override
+    {
+        for (const Kept &k : std::as_const(m_kept))
+            QFile::remove(k.file);
+    }
+
+private:
+    struct Kept {
+        QPointer<DocumentWindow> doc;
+        QString file;
+        int revision = -1;
+    };
+
+    void sweep()
+    {
+        const QList<DocumentWindow *> docs = m_env.documents.openDocuments();
+        for (auto it = m_kept.begin(); it != m_kept.end();) {
+            if (!it->doc || !docs.contains(it->doc.data()) || !it->doc->isModified()) {
+                QFile::remove(it->file);
+                it = m_kept.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (DocumentWindow *doc : docs) {
+            if (!doc->isModified())
+                continue;
+            const int revision = doc->currentPane()->document()->revision();
+            auto it = std::find_if(m_kept.begin(), m_kept.end(), [doc](const Kept &k) { return k.doc == doc; });
+            if (it != m_kept.end() && it->revision == revision)
+                continue;
+            if (it == m_kept.end()) {
+                const QString dir = folder();
+                if (dir.isEmpty())
+                    return;
+                it = m_kept.insert(m_kept.end(),
+                                   {doc, dir + QStringLiteral("/%1-%2").arg(::getpid()).arg(doc->index()) + Suffix});
+            }
+            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->currentPane()->text(), {}};
+            QSaveFile f(it->file);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                f.write(encode(e));
+                if (f.commit())
+                    it->revision = revision;
+            }
+        }
+    }
+
+    ActionEnv &m_env;
+    QTimer m_timer;
+    QList<Kept> m_kept;
+};
+}  // namespace
+
+QString folder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/journal");
+    return QDir().mkpath(dir) ? dir : QString();
+}
+
+QByteArray encode(const Entry &entry)
+{
+    QByteArray bytes(Magic);
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << entry.name << int(entry.format.encoding) << entry.format.bom << entry.format.lfOnly << entry.text;
+    return bytes;
+}
+
+bool decode(const QByteArray &bytes, Entry &entry)
+{
+    if (!bytes.startsWith(Magic))
+        return false;
+    QDataStream in(bytes.sliced(qsizetype(sizeof(Magic) - 1)));
+    in.setVersion(QDataStream::Qt_6_4);
+    int encoding = 0;
+    in >> entry.name >> encoding >> entry.format.bom >> entry.format.lfOnly >> entry.text;
+    if (in.status() != QDataStream::Ok || encoding < 0 || encoding > int(TextEncoding::Windows1252))
+        return false;
+    entry.format.encoding = TextEncoding(encoding);
+    return true;
+}
+
+QList<Entry> orphans(const QString &dir)
+{
+    QList<Entry> found;
+    const QStringList files =
+        QDir(dir).entryList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        bool ok = false;
+        const qint64 pid = name.section(u'-', 0, 0).toLongLong(&ok);
+        if (!ok || processAlive(pid))
+            continue;
+        const QString path = dir + u'/' + name;
+        QFile f(path);
+        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+            continue;
+        Entry e;
+        if (decode(f.readAll(), e)) {
+            e.file = path;
+            found << e;
+        }
+    }
+    return found;
+}
+
+void install(ActionEnv &env, bool force)
+{
+    QWidget *context = env.documents.dialogParent();
+    if (context && enabled(env, force))
+        new Keeper(env, context);
+}
+
+void offerRecovery(ActionEnv &env, bool force)
+{
+    if (!enabled(env, force))
+        return;
+    const QString dir = folder();
+    const QList<Entry> entries = dir.isEmpty() ? QList<Entry>() : orphans(dir);
+    if (entries.isEmpty())
+        return;
+    QString text = QString::fromLatin1(RecoverText);
+    for (const Entry &e : entries)
+        text += QStringLiteral("\r\n") + (e.name.isEmpty() ? QStringLiteral("(untitled)") : e.name);
+    text += QString::fromLatin1(RecoverQuestion);
+    const bool recover = env.messages.show(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question)
+                      == QMessageBox::Yes;
+    for (const Entry &e : entries) {
+        if (recover) {
+            DocumentWindow *doc = env.documents.newDocument();
+            if (!e.name.isEmpty())
+                doc->setCaption(e.name);
+            doc->setFormat(e.format);
+            AppState &state = env.state;
+            const bool wasBusy = state.colouringBusy;
+            state.colouringBusy = true;
+            doc->currentPane()->setText(e.text);
+            state.colouringBusy = wasBusy;
+            doc->markModified();
+        }
+        QFile::remove(e.file);
+    }
+}
+
+}  // namespace journal
