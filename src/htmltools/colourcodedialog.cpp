@@ -19,20 +19,20 @@
 namespace {
 constexpr int LargeChange = 15;
 
-WizardSpec colourCodeSpec()
+WizardProfile colourCodeProfile()
 {
-    WizardSpec spec;
-    spec.caption = ColourCodeDialog::Caption;
-    spec.objectName = "frmColourCode";
-    spec.cancelMarker = wizardservices::NoResult;
-    spec.helpContext = wizardservices::ColourCodeHelp;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = ColourCodeDialog::Caption;
+    profile.objectName = "frmColourCode";
+    profile.cancelMarker = wizardservices::NoResult;
+    profile.helpContext = wizardservices::ColourCodeHelp;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
 ColourCodeDialog::ColourCodeDialog(ActionEnv &env, const wizardservices::ColourParts &initial, QWidget *parent)
-    : WizardDialog(env, colourCodeSpec(), parent)
+    : WizardDialog(env, colourCodeProfile(), parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool);
     auto *sliders = new QGridLayout;

@@ -12,19 +12,19 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec timeDateSpec()
+WizardProfile timeDateProfile()
 {
-    WizardSpec spec;
-    spec.caption = TimeDateDialog::Caption;
-    spec.objectName = "frmTimeDate";
-    spec.loadMarker = TimeDateDialog::CancelMarker;
-    spec.cancelMarker = TimeDateDialog::CancelMarker;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = TimeDateDialog::Caption;
+    profile.objectName = "frmTimeDate";
+    profile.loadMarker = TimeDateDialog::CancelMarker;
+    profile.cancelMarker = TimeDateDialog::CancelMarker;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
-TimeDateDialog::TimeDateDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, timeDateSpec(), parent)
+TimeDateDialog::TimeDateDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, timeDateProfile(), parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool);
     m_list = new QListWidget(this);

@@ -152,7 +152,7 @@ void Toolbar::buildRows()
                 menuentries::toolbarLevel(m_app, grip);
         });
     }
-    for (const ToolbarButtonSpec &entry : toolbarlayout::buttons()) {
+    for (const ToolbarButtonEntry &entry : toolbarlayout::buttons()) {
         QHBoxLayout *layout = layouts[entry.row - 1];
         const QIcon icon = entry.action == ToolbarAction::CustomButton
                                ? QIcon()
@@ -192,7 +192,7 @@ void Toolbar::setLevel(int level)
 
 QString Toolbar::hoverMessage(int index) const
 {
-    const ToolbarButtonSpec *entry = toolbarlayout::button(index);
+    const ToolbarButtonEntry *entry = toolbarlayout::button(index);
     if (!entry)
         return {};
     if (entry->action == ToolbarAction::CustomButton)
@@ -289,7 +289,7 @@ void Toolbar::press(int index, Qt::MouseButton mouseButton)
 
 void Toolbar::perform(int index)
 {
-    const ToolbarButtonSpec *entry = toolbarlayout::button(index);
+    const ToolbarButtonEntry *entry = toolbarlayout::button(index);
     if (!entry)
         return;
     AppState &state = m_app.state();

@@ -6,10 +6,10 @@ namespace toolbarlayout {
 
 namespace {
 
-ToolbarButtonSpec command(int index, int row, const char *message, const char *cmd, const char *icon,
+ToolbarButtonEntry command(int index, int row, const char *message, const char *cmd, const char *icon,
                           const char *themeIcon = "")
 {
-    ToolbarButtonSpec b;
+    ToolbarButtonEntry b;
     b.index = index;
     b.row = row;
     b.message = QString::fromLatin1(message);
@@ -19,19 +19,19 @@ ToolbarButtonSpec command(int index, int row, const char *message, const char *c
     return b;
 }
 
-ToolbarButtonSpec special(int index, int row, const char *message, ToolbarAction action, int number,
+ToolbarButtonEntry special(int index, int row, const char *message, ToolbarAction action, int number,
                           const char *icon)
 {
-    ToolbarButtonSpec b = command(index, row, message, "", icon);
+    ToolbarButtonEntry b = command(index, row, message, "", icon);
     b.action = action;
     b.number = number;
     return b;
 }
 
-QVector<ToolbarButtonSpec> makeButtons()
+QVector<ToolbarButtonEntry> makeButtons()
 {
     using A = ToolbarAction;
-    QVector<ToolbarButtonSpec> b;
+    QVector<ToolbarButtonEntry> b;
     // Row 1: files, editing, windows, browser and help.
     b << special(0, 1, "New Document", A::NewDocument, 0, "new");
     b.last().command = QStringLiteral("NEWSETUP");
@@ -94,15 +94,15 @@ QVector<ToolbarButtonSpec> makeButtons()
 
 }  // namespace
 
-const QVector<ToolbarButtonSpec> &buttons()
+const QVector<ToolbarButtonEntry> &buttons()
 {
-    static const QVector<ToolbarButtonSpec> table = makeButtons();
+    static const QVector<ToolbarButtonEntry> table = makeButtons();
     return table;
 }
 
-const ToolbarButtonSpec *button(int index)
+const ToolbarButtonEntry *button(int index)
 {
-    for (const ToolbarButtonSpec &b : buttons())
+    for (const ToolbarButtonEntry &b : buttons())
         if (b.index == index)
             return &b;
     return nullptr;

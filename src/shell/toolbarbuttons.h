@@ -17,7 +17,7 @@ enum class ToolbarAction {
 };
 
 /// One picture button of the toolbar (picToolbar).
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     int index = 0;  // picture slot, a multiple of 4
     int row = 1;    // 1 to 3
     QString message;  // hover message, the text after "MESSAGE}"
@@ -31,10 +31,10 @@ struct ToolbarButtonSpec {
 namespace toolbarlayout {
 
 /// The buttons in the order they stand, row 1 first, left to right.
-const QVector<ToolbarButtonSpec> &buttons();
+const QVector<ToolbarButtonEntry> &buttons();
 
 /// The button of picture slot \a index, or nullptr (160 is not a button).
-const ToolbarButtonSpec *button(int index);
+const ToolbarButtonEntry *button(int index);
 
 /// The custom button slots in the order of custom buttons 1 to 10.
 const QVector<int> &customButtonSlots();

@@ -14,18 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec chooserSpec()
+WizardProfile chooserProfile()
 {
-    WizardSpec spec;
-    spec.caption = UrlChooserDialog::Caption;
-    spec.objectName = "PICKURL";
-    spec.cancelMarker = wizardservices::UrlChooserCancelled;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = UrlChooserDialog::Caption;
+    profile.objectName = "PICKURL";
+    profile.cancelMarker = wizardservices::UrlChooserCancelled;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
-UrlChooserDialog::UrlChooserDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, chooserSpec(), parent)
+UrlChooserDialog::UrlChooserDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, chooserProfile(), parent)
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));

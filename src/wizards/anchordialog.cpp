@@ -12,19 +12,19 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec anchorSpec()
+WizardProfile anchorProfile()
 {
-    WizardSpec spec;
-    spec.caption = AnchorDialog::Caption;
-    spec.objectName = "Anchor";
-    spec.cancelMarker = wizardservices::AnchorCancelled;
-    spec.helpContext = wizardservices::AnchorHelp;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = AnchorDialog::Caption;
+    profile.objectName = "Anchor";
+    profile.cancelMarker = wizardservices::AnchorCancelled;
+    profile.helpContext = wizardservices::AnchorHelp;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
-AnchorDialog::AnchorDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, anchorSpec(), parent)
+AnchorDialog::AnchorDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, anchorProfile(), parent)
 {
     auto *prompt = new QLabel(QString::fromLatin1(Prompt), this);
     prompt->setWordWrap(true);

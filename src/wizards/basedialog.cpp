@@ -12,17 +12,17 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec baseSpec()
+WizardProfile baseProfile()
 {
-    WizardSpec spec;
-    spec.caption = BaseDialog::Caption;
-    spec.objectName = "Base";
-    spec.cancelMarker = wizardservices::NoResult;
-    return spec;
+    WizardProfile profile;
+    profile.caption = BaseDialog::Caption;
+    profile.objectName = "Base";
+    profile.cancelMarker = wizardservices::NoResult;
+    return profile;
 }
 }  // namespace
 
-BaseDialog::BaseDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, baseSpec(), parent)
+BaseDialog::BaseDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, baseProfile(), parent)
 {
     m_link = new QLineEdit(this);
     m_link->setObjectName(QStringLiteral("Text1"));

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec BgSoundSpec{"Background Sound", "BGSound", nullptr, wizardservices::NoResult, nullptr, 119, false};
+constexpr WizardProfile BgSoundProfile{"Background Sound", "BGSound", nullptr, wizardservices::NoResult, nullptr, 119, false};
 constexpr const char *SoundFilter = "Media Files (*.MID)|*.mid|WAV Files (*.WAV)|*.wav|All Files (*.*)|*.*";
 constexpr const char *SoundTitle = "Sound ?";
 }  // namespace
 
-BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, BgSoundSpec, parent)
+BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, BgSoundProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

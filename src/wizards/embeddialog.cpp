@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec EmbedSpec{"Embedded Document", "docins", wizardservices::AnchorCancelled, wizardservices::AnchorCancelled, nullptr, 122, false};
+constexpr WizardProfile EmbedProfile{"Embedded Document", "docins", wizardservices::AnchorCancelled, wizardservices::AnchorCancelled, nullptr, 122, false};
 constexpr const char *EmbedFilter = "All Files (*.*)|*.*";
 constexpr const char *EmbedTitle = "Embedded file ?";
 }  // namespace
 
-EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, EmbedSpec, parent)
+EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, EmbedProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

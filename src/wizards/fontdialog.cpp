@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec FontSpec{"Font Wizard", "Fontwiz", wizardservices::NoResult, wizardservices::NoResult, nullptr, 110};
+constexpr WizardProfile FontProfile{"Font Wizard", "Fontwiz", wizardservices::NoResult, wizardservices::NoResult, nullptr, 110};
 constexpr const char *ExampleText = "Example";
 constexpr const char *NormalFace = "Normal";
 constexpr const char *QuickOpen = "<FONT>";
@@ -30,7 +30,7 @@ constexpr const char *QuickClose = "</FONT>";
 }  // namespace
 
 FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, FontSpec, parent), m_pane(pane)
+    : PageWizardDialog(env, FontProfile, parent), m_pane(pane)
 {
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace {
-constexpr WizardSpec FormSpec{"Form Wizard", "Formwiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Form Wizard ?", 113};
+constexpr WizardProfile FormProfile{"Form Wizard", "Formwiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Form Wizard ?", 113};
 constexpr const char *InfoText =
     "This page is for constructing a single element to enter into the form content,  constuct your form element then "
     "click the add element button to add the current eliment into your form.";
@@ -42,7 +42,7 @@ constexpr int HtmlColumn = 11;
 QString gridNumber(int value) { return QLatin1Char(' ') + QString::number(value); }
 }  // namespace
 
-FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, FormSpec, parent)
+FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, FormProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);

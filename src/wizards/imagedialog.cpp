@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec ImageSpec{"Image Wizard", "imagewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Image Wizard ?", 112};
+constexpr WizardProfile ImageProfile{"Image Wizard", "imagewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Image Wizard ?", 112};
 constexpr const char *InfoText = "Use the Advanced tab to give more complicated  attributes to your new picture. ";
 
 }  // namespace
 
-ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, ImageSpec, parent)
+ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, ImageProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);

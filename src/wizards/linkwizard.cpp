@@ -20,20 +20,20 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec linkSpec()
+WizardProfile linkProfile()
 {
-    WizardSpec spec;
-    spec.caption = LinkWizard::Caption;
-    spec.objectName = "URLwiz";
-    spec.loadMarker = wizardservices::NoResult;
-    spec.cancelMarker = wizardservices::NoResult;
-    spec.helpContext = wizardservices::LinkWizardHelp;
-    return spec;
+    WizardProfile profile;
+    profile.caption = LinkWizard::Caption;
+    profile.objectName = "URLwiz";
+    profile.loadMarker = wizardservices::NoResult;
+    profile.cancelMarker = wizardservices::NoResult;
+    profile.helpContext = wizardservices::LinkWizardHelp;
+    return profile;
 }
 const QStringList Targets = {"_blank", "_self", "_parent", "_top"};
 }  // namespace
 
-LinkWizard::LinkWizard(ActionEnv &env, QWidget *parent) : WizardDialog(env, linkSpec(), parent)
+LinkWizard::LinkWizard(ActionEnv &env, QWidget *parent) : WizardDialog(env, linkProfile(), parent)
 {
     m_url = new QLineEdit(this);
     m_url->setObjectName(QStringLiteral("Text1"));

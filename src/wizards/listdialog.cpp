@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec ListSpec{"List Wizard", "listwiz", "", nullptr, "Quit List Wizard ?", 105};
+constexpr WizardProfile ListProfile{"List Wizard", "listwiz", "", nullptr, "Quit List Wizard ?", 105};
 constexpr const char *ImportQuestion = "Import Selected Text Lines ?";
 constexpr const char *ImportTitle = "Import Text ?";
 constexpr const char *RemoveQuestion = "Remove current list item ?";
@@ -30,7 +30,7 @@ constexpr const char *SureTitle = "Are you sure ?";
 }  // namespace
 
 ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, ListSpec, parent), m_pane(pane)
+    : PageWizardDialog(env, ListProfile, parent), m_pane(pane)
 {
     state().wizardMiddleText.clear();
     state().wizardClosingPart.clear();

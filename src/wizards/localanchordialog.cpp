@@ -14,20 +14,20 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec localAnchorSpec()
+WizardProfile localAnchorProfile()
 {
-    WizardSpec spec;
-    spec.caption = LocalAnchorDialog::Caption;
-    spec.objectName = "Internal";
-    spec.loadMarker = wizardservices::LocalAnchorCancelled;
-    spec.cancelMarker = wizardservices::LocalAnchorCancelled;
-    spec.helpContext = wizardservices::LocalAnchorHelp;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = LocalAnchorDialog::Caption;
+    profile.objectName = "Internal";
+    profile.loadMarker = wizardservices::LocalAnchorCancelled;
+    profile.cancelMarker = wizardservices::LocalAnchorCancelled;
+    profile.helpContext = wizardservices::LocalAnchorHelp;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
-LocalAnchorDialog::LocalAnchorDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, localAnchorSpec(), parent)
+LocalAnchorDialog::LocalAnchorDialog(ActionEnv &env, QWidget *parent) : WizardDialog(env, localAnchorProfile(), parent)
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));

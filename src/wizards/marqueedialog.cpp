@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec MarqueeSpec{"Marquee Wizard", "Scroll", nullptr, wizardservices::NoResult, "Quit Marquee Wizard ?", 111};
+constexpr WizardProfile MarqueeProfile{"Marquee Wizard", "Scroll", nullptr, wizardservices::NoResult, "Quit Marquee Wizard ?", 111};
 
 QString fromPane(const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString toPane(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
@@ -81,7 +81,7 @@ QGroupBox *MarqueeDialog::colourGroup(const QString &title, const QColor &start,
 }
 
 MarqueeDialog::MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
-    : PageWizardDialog(env, MarqueeSpec, parent), m_pane(pane)
+    : PageWizardDialog(env, MarqueeProfile, parent), m_pane(pane)
 {
     state().wizardMiddleText.clear();
     state().wizardClosingPart.clear();

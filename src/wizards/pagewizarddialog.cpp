@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
-PageWizardDialog::PageWizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent)
-    : WizardDialog(env, spec, parent)
+PageWizardDialog::PageWizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget *parent)
+    : WizardDialog(env, profile, parent)
 {
 }
 

@@ -19,7 +19,7 @@ class PageWizardDialog : public WizardDialog
 {
     Q_OBJECT
 public:
-    PageWizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent = nullptr);
+    PageWizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget *parent = nullptr);
 
 protected:
     AppState &state() const;

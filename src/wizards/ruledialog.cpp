@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec RuleSpec{"Horizontal Rule", "HR", wizardservices::NoResult, wizardservices::NoResult, nullptr, 104};
+constexpr WizardProfile RuleProfile{"Horizontal Rule", "HR", wizardservices::NoResult, wizardservices::NoResult, nullptr, 104};
 }  // namespace
 
-RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleSpec, parent)
+RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardSpec TableSpec{"Table Wizard", "Tablewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Table Wizard ?", 114};
+constexpr WizardProfile TableProfile{"Table Wizard", "Tablewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Table Wizard ?", 114};
 constexpr const char *EditHint = "Double Click to Edit";
 constexpr int GridMaxRows = 20;
 constexpr int GridMaxColumns = 99;
@@ -48,7 +48,7 @@ void paintSwatch(QPushButton *swatch, const QColor &colour)
 }
 }  // namespace
 
-TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, TableSpec, parent)
+TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, TableProfile, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QGridLayout;

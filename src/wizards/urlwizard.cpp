@@ -17,19 +17,19 @@
 #include <QVBoxLayout>
 
 namespace {
-WizardSpec urlWizardSpec()
+WizardProfile urlWizardProfile()
 {
-    WizardSpec spec;
-    spec.caption = UrlWizard::Caption;
-    spec.objectName = "URLcons";
-    spec.cancelMarker = wizardservices::NoResult;
-    spec.helpContext = wizardservices::UrlWizardHelp;
-    spec.normalise = false;
-    return spec;
+    WizardProfile profile;
+    profile.caption = UrlWizard::Caption;
+    profile.objectName = "URLcons";
+    profile.cancelMarker = wizardservices::NoResult;
+    profile.helpContext = wizardservices::UrlWizardHelp;
+    profile.normalise = false;
+    return profile;
 }
 }  // namespace
 
-UrlWizard::UrlWizard(ActionEnv &env, QWidget *parent) : WizardDialog(env, urlWizardSpec(), parent)
+UrlWizard::UrlWizard(ActionEnv &env, QWidget *parent) : WizardDialog(env, urlWizardProfile(), parent)
 {
     m_type = new QListWidget(this);
     m_type->setObjectName(QStringLiteral("List1"));

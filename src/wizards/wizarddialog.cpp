@@ -18,14 +18,14 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-WizardDialog::WizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent)
-    : QDialog(parent), m_env(env), m_spec(spec)
+WizardDialog::WizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget *parent)
+    : QDialog(parent), m_env(env), m_profile(profile)
 {
-    setObjectName(QString::fromLatin1(spec.objectName));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setObjectName(QString::fromLatin1(profile.objectName));
+    setWindowTitle(QString::fromUtf8(profile.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (spec.loadMarker)
-        env.state.wizardResult = QString::fromUtf8(spec.loadMarker);
+    if (profile.loadMarker)
+        env.state.wizardResult = QString::fromUtf8(profile.loadMarker);
 }
 
 void WizardDialog::finishLoad()
@@ -70,7 +70,7 @@ void WizardDialog::watchFields()
 void WizardDialog::finishWith(const QString &html)
 {
     m_env.state.wizardResult = html;
-    if (m_spec.normalise)
+    if (m_profile.normalise)
         insertion::normaliseSlots(m_env.state);
     accept();
 }
@@ -85,21 +85,21 @@ void WizardDialog::showPreview(const QString &html, const QString &closing, cons
     m_env.dialogs.run(preview);
 }
 
-void WizardDialog::showHelp() { wizardhelp::show(m_env, m_spec.helpContext); }
+void WizardDialog::showHelp() { wizardhelp::show(m_env, m_profile.helpContext); }
 
 void WizardDialog::reject()
 {
-    if (m_spec.markerBeforeQuestion && m_spec.cancelMarker)
-        m_env.state.wizardResult = QString::fromUtf8(m_spec.cancelMarker);
-    if (m_spec.cancelQuestion && m_changed) {
-        const auto answer = m_env.messages.show(QString::fromUtf8(m_spec.cancelQuestion),
+    if (m_profile.markerBeforeQuestion && m_profile.cancelMarker)
+        m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
+    if (m_profile.cancelQuestion && m_changed) {
+        const auto answer = m_env.messages.show(QString::fromUtf8(m_profile.cancelQuestion),
                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                                                 QString::fromLatin1(QuestionTitle));
         if (answer != QMessageBox::Yes)
             return;
     }
-    if (m_spec.cancelMarker)
-        m_env.state.wizardResult = QString::fromUtf8(m_spec.cancelMarker);
+    if (m_profile.cancelMarker)
+        m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
     QDialog::reject();
 }
 
@@ -126,7 +126,7 @@ QPushButton *WizardDialog::makeCancelButton(bool bold)
 QPushButton *WizardDialog::makeHelpButton()
 {
     QPushButton *button = makeButton(tr("&Help"), "cmdHelp");
-    button->setEnabled(m_spec.helpContext != 0);
+    button->setEnabled(m_profile.helpContext != 0);
     connect(button, &QPushButton::clicked, this, &WizardDialog::showHelp);
     return button;
 }

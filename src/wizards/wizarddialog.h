@@ -6,7 +6,7 @@ struct ActionEnv;
 class QPushButton;
 
 /// What distinguishes one wizard's life cycle from another's.
-struct WizardSpec {
+struct WizardProfile {
     const char *caption = "";
     const char *objectName = "";
     const char *loadMarker = nullptr;      // put into wizardResult on load; nullptr: left unchanged
@@ -40,12 +40,12 @@ struct WizardSpec {
 /// - load: sets the load marker, window title, fixed border; finishLoad() clears
 ///   the changed flag and from then on every edit of a field marks a change;
 /// - finishWith(html): puts html into wizardResult (case-normalised unless the
-///   spec says not) and closes with Accepted;
+///   profile says not) and closes with Accepted;
 /// - Cancel button, Esc and the close box: the cancel question (Yes/No, "Are you
-///   sure ?") when the spec has one and a field changed, No keeps the dialog
+///   sure ?") when the profile has one and a field changed, No keeps the dialog
 ///   open; otherwise the cancel marker and close;
 /// - showPreview(html): the Code Preview of html (the slots are emptied by it);
-/// - the Help button opens the help topic of the spec's context number.
+/// - the Help button opens the help topic of the profile's context number.
 class WizardDialog : public QDialog
 {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     /// A field with this property set to true is not an edit the cancel question protects.
     static constexpr const char *NoChangeProperty = "wizardNoChange";
 
-    WizardDialog(ActionEnv &env, const WizardSpec &spec, QWidget *parent = nullptr);
+    WizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget *parent = nullptr);
 
     /// Whether a field was edited since the load finished (wizardChanged).
     bool isChanged() const { return m_changed; }
@@ -65,7 +65,7 @@ public slots:
 
 protected:
     ActionEnv &env() const { return m_env; }
-    const WizardSpec &spec() const { return m_spec; }
+    const WizardProfile &profile() const { return m_profile; }
 
     /// The last step of loading: clears the changed flag and watches every field.
     void finishLoad();
@@ -75,21 +75,21 @@ protected:
     void finishWith(const QString &html);
     /// Opens the Code Preview showing \a html (+ \a middle + \a closing).
     void showPreview(const QString &html, const QString &closing = QString(), const QString &middle = QString());
-    /// Opens the help topic of the spec's context number.
+    /// Opens the help topic of the profile's context number.
     void showHelp();
 
     /// A push button of the dialog; bold ones are the main actions.
     QPushButton *makeButton(const QString &caption, const char *objectName, bool bold = false);
     /// "&Cancel", wired to the cancel path.
     QPushButton *makeCancelButton(bool bold = false);
-    /// "&Help", enabled when the spec has a context number.
+    /// "&Help", enabled when the profile has a context number.
     QPushButton *makeHelpButton();
 
 private:
     void watchFields();
 
     ActionEnv &m_env;
-    WizardSpec m_spec;
+    WizardProfile m_profile;
     bool m_changed = false;
     bool m_loaded = false;
 };

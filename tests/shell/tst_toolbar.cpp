@@ -425,7 +425,7 @@ void TestToolbar::iconsAreCrispAndComplete()
 {
     // Every picture exists and renders sharply at double resolution.
     QStringList names;
-    for (const ToolbarButtonSpec &entry : toolbarlayout::buttons())
+    for (const ToolbarButtonEntry &entry : toolbarlayout::buttons())
         if (!entry.icon.isEmpty())
             names << entry.icon;
     for (const QString &name : names) {
