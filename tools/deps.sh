@@ -3,7 +3,7 @@
 # skipping the ones already present. Run as root (or with sudo).
 set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl1-mesa-dev qt6-webengine-dev
-          fonts-dejavu-core python3 poppler-utils
+          fonts-dejavu-core python3 python3.11-doc poppler-utils
           desktop-file-utils appstream groff-base dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
