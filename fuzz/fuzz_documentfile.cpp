@@ -1,0 +1,17 @@
+// Opening a document: encoding and line-end detection. A file that opens
+// without edits saves back to the same bytes.
+#include "document/documentfile.h"
+#include "fuzzinput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const documentfile::ReadResult r = documentfile::decode(bytes);
+    if (r.error != documentfile::ReadError::None)
+        return 0;
+    DocumentFormat format = r.format;
+    const QByteArray saved = documentfile::encode(r.text, format);
+    FUZZ_CHECK(format == r.format);
+    FUZZ_CHECK(saved == bytes);
+    return 0;
+}
