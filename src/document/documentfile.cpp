@@ -70,16 +70,24 @@ ReadResult decode(const QByteArray &bytes)
 {
     ReadResult r;
     QString text;
+    bool decoded = false;
+    // A byte-order mark counts only when the rest decodes cleanly in its
+    // encoding; otherwise the file is read as if it had none, so saving it
+    // unchanged gives back the same bytes.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(QByteArrayView(bytes).sliced(3));
+        decoded = !utf8.hasError();
         r.format = {TextEncoding::Utf8, true, false};
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    } else if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
         const bool le = bytes.at(0) == '\xFF';
         r.format = {le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE, true, false};
         QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::Stateless);
         text = decoder.decode(QByteArrayView(bytes).sliced(2));
-    } else {
+        decoded = !decoder.hasError();
+    }
+    if (!decoded) {
         if (bytes.contains('\0')) {
             r.error = ReadError::NotText;
             return r;

@@ -21,7 +21,9 @@ struct ReadResult {
 };
 
 /// Decodes file bytes: UTF-8 (with or without BOM), UTF-16 with BOM, else
-/// Windows-1252. Bytes with NUL characters that no UTF-16 BOM explains are not text.
+/// Windows-1252. A BOM whose rest does not decode in its encoding is ignored, so
+/// nothing is lost on saving. Bytes with NUL characters that no UTF-16 BOM explains
+/// are not text.
 ReadResult decode(const QByteArray &bytes);
 
 /// Reads and decodes a whole file.

@@ -40,6 +40,12 @@ void TestDocumentFile::decode_data()
     QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << int(ReadError::NotText) << "" << utf8 << false
                             << false;
     QTest::newRow("empty") << QByteArray() << 0 << "" << utf8 << false << false;
+    // A mark whose rest does not decode is no mark: the file reads as it would without one.
+    QTest::newRow("utf-8 bom, then a stray byte") << QByteArray("\xEF\xBB\xBF" "caf\xE9") << 0
+                                                  << QString::fromUtf8("ï»¿café") << int(TextEncoding::Windows1252)
+                                                  << false << false;
+    QTest::newRow("utf-16 bom, odd length") << QByteArray("\xFF\xFEh\0i", 5) << int(ReadError::NotText) << ""
+                                            << utf8 << false << false;
 }
 
 void TestDocumentFile::decode()
@@ -68,6 +74,8 @@ void TestDocumentFile::roundTripIsByteIdentical_data()
     QTest::newRow("utf-8 bom lf") << QByteArray("\xEF\xBB\xBF<p>\n</p>\n");
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE<\0p\0>\0\r\0\n\0", 12);
     QTest::newRow("windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D \xA0\xFF\r\n");
+    QTest::newRow("utf-8 bom, then a stray byte") << QByteArray("\xEF\xBB\xBF<p>caf\xE9</p>\r\n");
+    QTest::newRow("utf-16 bom, odd length") << QByteArray("\xFF\xFE" "abc");
 }
 
 void TestDocumentFile::roundTripIsByteIdentical()
