@@ -58,17 +58,62 @@ QList<qsizetype> replaceMatches(QStringView text, QStringView find, qsizetype st
     return matches;
 }
 
+namespace {
+/// Appends text[from, to) with the matches [begin, end) in it replaced.
+void appendReplaced(QString &out, QStringView text, qsizetype from, qsizetype to, const qsizetype *begin,
+                    const qsizetype *end, qsizetype findLength, QStringView replacement)
+{
+    out.reserve(out.size() + (to - from) + (end - begin) * (replacement.size() - findLength));
+    for (const qsizetype *m = begin; m != end; ++m) {
+        out.append(text.mid(from, *m - from));
+        out.append(replacement);
+        from = *m + findLength;
+    }
+    out.append(text.mid(from, to - from));
+}
+
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator; }
+
+bool hasLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isLineBreak(c.unicode()); });
+}
+}  // namespace
+
 QString replaced(QStringView text, const QList<qsizetype> &matches, qsizetype findLength, QStringView replacement)
 {
     QString out;
-    out.reserve(text.size() + matches.size() * (replacement.size() - findLength));
-    qsizetype from = 0;
-    for (const qsizetype m : matches) {
-        out.append(text.mid(from, m - from));
-        out.append(replacement);
-        from = m + findLength;
+    appendReplaced(out, text, 0, text.size(), matches.constData(), matches.constData() + matches.size(), findLength,
+                   replacement);
+    return out;
+}
+
+QList<ReplaceRun> replaceRuns(QStringView text, const QList<qsizetype> &matches, qsizetype findLength)
+{
+    QList<ReplaceRun> runs;
+    if (matches.isEmpty())
+        return runs;
+    const bool breakInMatch = hasLineBreak(text.mid(matches.first(), findLength));
+    ReplaceRun run;
+    for (qsizetype i = 1; i < matches.size(); ++i) {
+        const qsizetype gapFrom = matches[i - 1] + findLength;
+        if (breakInMatch || hasLineBreak(text.mid(gapFrom, matches[i] - gapFrom))) {
+            runs.append(run);
+            run.first = i;
+        }
+        run.last = i;
     }
-    out.append(text.mid(from));
+    runs.append(run);
+    return runs;
+}
+
+QString replacedRun(QStringView text, const QList<qsizetype> &matches, ReplaceRun run, qsizetype findLength,
+                    QStringView replacement)
+{
+    QString out;
+    const qsizetype *m = matches.constData();
+    appendReplaced(out, text, m[run.first], m[run.last] + findLength, m + run.first, m + run.last + 1, findLength,
+                   replacement);
     return out;
 }
 
