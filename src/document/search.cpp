@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace search {
 
@@ -72,12 +73,37 @@ void appendReplaced(QString &out, QStringView text, qsizetype from, qsizetype to
     out.append(text.mid(from, to - from));
 }
 
-bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator; }
+constexpr char16_t LineBreaks[] = {u'\r', u'\n', QChar::ParagraphSeparator};
 
 bool hasLineBreak(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return isLineBreak(c.unicode()); });
+    return std::any_of(std::begin(LineBreaks), std::end(LineBreaks), [&](char16_t c) { return text.contains(c); });
 }
+
+/// The first line break at or after a position, for positions that only grow:
+/// each kind of break is searched for again only once the walk has passed it,
+/// so the whole walk reads the text about once for each kind.
+class NextLineBreak
+{
+public:
+    explicit NextLineBreak(QStringView text) : m_text(text) {}
+    qsizetype from(qsizetype position)
+    {
+        qsizetype first = m_text.size();
+        for (size_t i = 0; i < std::size(LineBreaks); ++i) {
+            if (m_next[i] != None && m_next[i] < position)
+                m_next[i] = m_text.indexOf(QChar(LineBreaks[i]), position);
+            if (m_next[i] != None)
+                first = std::min(first, m_next[i]);
+        }
+        return first;
+    }
+
+private:
+    static constexpr qsizetype None = -1;
+    QStringView m_text;
+    qsizetype m_next[std::size(LineBreaks)] = {-2, -2, -2};  // before the first search
+};
 }  // namespace
 
 QString replaced(QStringView text, const QList<qsizetype> &matches, qsizetype findLength, QStringView replacement)
@@ -93,11 +119,12 @@ QList<ReplaceRun> replaceRuns(QStringView text, const QList<qsizetype> &matches,
     QList<ReplaceRun> runs;
     if (matches.isEmpty())
         return runs;
+    // Every match is the same text (case aside), so either all of them hold a line break or none does.
     const bool breakInMatch = hasLineBreak(text.mid(matches.first(), findLength));
+    NextLineBreak nextBreak(text);
     ReplaceRun run;
     for (qsizetype i = 1; i < matches.size(); ++i) {
-        const qsizetype gapFrom = matches[i - 1] + findLength;
-        if (breakInMatch || hasLineBreak(text.mid(gapFrom, matches[i] - gapFrom))) {
+        if (breakInMatch || nextBreak.from(matches[i - 1] + findLength) < matches[i]) {
             runs.append(run);
             run.first = i;
         }

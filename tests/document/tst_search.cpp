@@ -130,15 +130,20 @@ void TestSearch::replacePass()
     const auto matches = search::replaceMatches(text, find, start, up, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QCOMPARE(matches.size(), qsizetype(count));
     QCOMPARE(search::replaced(text, matches, find.size(), with), result);
-    // The runs a pane edits, applied from the last, give the same text; within a
-    // run nothing but its matches holds a line break.
+    // The runs a pane edits, applied from the last, give the same text; a run
+    // holds no line break, and a line break (or a match holding one) parts two runs.
     QString edited = text;
     const auto runs = search::replaceRuns(text, matches, find.size());
+    const bool breakInFind = find.contains(u'\n');
     for (qsizetype i = runs.size() - 1; i >= 0; --i) {
         const qsizetype from = matches[runs[i].first];
         const qsizetype to = matches[runs[i].last] + find.size();
         if (runs[i].first != runs[i].last)
             QVERIFY(!text.mid(from, to - from).contains(u'\n'));
+        if (i > 0 && !breakInFind) {
+            const qsizetype gap = matches[runs[i - 1].last] + find.size();
+            QVERIFY(text.mid(gap, from - gap).contains(u'\n'));
+        }
         edited.replace(from, to - from, search::replacedRun(text, matches, runs[i], find.size(), with));
     }
     QCOMPARE(edited, result);
