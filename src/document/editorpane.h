@@ -55,6 +55,9 @@ public:
     void editKeepingPlace(const std::function<void()> &edit);
 
 signals:
+    /// Sent after one edit rewrote many separate pieces of the text: whatever
+    /// follows the text's changes piece by piece (the colours) starts over.
+    void rewritten();
     void doubleClicked();
     void escapePressed();
     void rightButtonReleased(const QPoint &globalPos);

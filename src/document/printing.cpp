@@ -17,11 +17,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace printing {
 
 namespace {
-constexpr int FontPoints = 10;
+constexpr qreal FontPoints = 10;
+constexpr qreal SmallestFontPoints = 5;
+/// The margin of a page whose margins are all narrower than NarrowMarginMm
+/// (a PDF file gets 3.5 mm): text so near the paper's edge reads badly and
+/// no printer reaches it.
+constexpr qreal MarginMm = 15;
+constexpr qreal NarrowMarginMm = 5;
 }
 
 void applySetup(QPrinter &printer, const PrintSetup &setup)
@@ -54,16 +61,28 @@ std::optional<Choice> choose(ActionEnv &env, QPrinter &printer, bool offerSelect
 
 bool printLines(QPrinter &printer, const QStringList &printout)
 {
+    // Set here, as choosing a PDF file for the job gives the printer a new page layout.
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    if (std::max({margins.left(), margins.top(), margins.right(), margins.bottom()}) < NarrowMarginMm)
+        printer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    QFont font(QStringLiteral("Monospace"), FontPoints);
+    QFont font(QStringLiteral("Monospace"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    painter.setFont(font);
+    // The printout's rules stand on one line each: a narrow page takes a smaller type.
+    auto columnsAt = [&](qreal points) {
+        font.setPointSizeF(points);
+        painter.setFont(font);
+        return std::max(1, printer.width() / std::max(1, painter.fontMetrics().horizontalAdvance(u'M')));
+    };
+    qreal points = FontPoints;
+    int columns = columnsAt(points);
+    while (columns < printlayout::RuleLength && points > SmallestFontPoints)
+        columns = columnsAt(points = std::max(SmallestFontPoints, points * 0.95));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = std::max(1, metrics.lineSpacing());
-    const int columns = std::max(1, printer.width() / std::max(1, metrics.horizontalAdvance(u'M')));
     const int rows = std::max(1, printer.height() / lineHeight);
     int row = 0;
     for (const QString &line : printlayout::paperLines(printout, columns)) {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace search {
 
@@ -58,17 +59,88 @@ QList<qsizetype> replaceMatches(QStringView text, QStringView find, qsizetype st
     return matches;
 }
 
+namespace {
+/// Appends text[from, to) with the matches [begin, end) in it replaced.
+void appendReplaced(QString &out, QStringView text, qsizetype from, qsizetype to, const qsizetype *begin,
+                    const qsizetype *end, qsizetype findLength, QStringView replacement)
+{
+    out.reserve(out.size() + (to - from) + (end - begin) * (replacement.size() - findLength));
+    for (const qsizetype *m = begin; m != end; ++m) {
+        out.append(text.mid(from, *m - from));
+        out.append(replacement);
+        from = *m + findLength;
+    }
+    out.append(text.mid(from, to - from));
+}
+
+constexpr char16_t LineBreaks[] = {u'\r', u'\n', QChar::ParagraphSeparator};
+
+bool hasLineBreak(QStringView text)
+{
+    return std::any_of(std::begin(LineBreaks), std::end(LineBreaks), [&](char16_t c) { return text.contains(c); });
+}
+
+/// The first line break at or after a position, for positions that only grow:
+/// each kind of break is searched for again only once the walk has passed it,
+/// so the whole walk reads the text about once for each kind.
+class NextLineBreak
+{
+public:
+    explicit NextLineBreak(QStringView text) : m_text(text) {}
+    qsizetype from(qsizetype position)
+    {
+        qsizetype first = m_text.size();
+        for (size_t i = 0; i < std::size(LineBreaks); ++i) {
+            if (m_next[i] != None && m_next[i] < position)
+                m_next[i] = m_text.indexOf(QChar(LineBreaks[i]), position);
+            if (m_next[i] != None)
+                first = std::min(first, m_next[i]);
+        }
+        return first;
+    }
+
+private:
+    static constexpr qsizetype None = -1;
+    QStringView m_text;
+    qsizetype m_next[std::size(LineBreaks)] = {-2, -2, -2};  // before the first search
+};
+}  // namespace
+
 QString replaced(QStringView text, const QList<qsizetype> &matches, qsizetype findLength, QStringView replacement)
 {
     QString out;
-    out.reserve(text.size() + matches.size() * (replacement.size() - findLength));
-    qsizetype from = 0;
-    for (const qsizetype m : matches) {
-        out.append(text.mid(from, m - from));
-        out.append(replacement);
-        from = m + findLength;
+    appendReplaced(out, text, 0, text.size(), matches.constData(), matches.constData() + matches.size(), findLength,
+                   replacement);
+    return out;
+}
+
+QList<ReplaceRun> replaceRuns(QStringView text, const QList<qsizetype> &matches, qsizetype findLength)
+{
+    QList<ReplaceRun> runs;
+    if (matches.isEmpty())
+        return runs;
+    // Every match is the same text (case aside), so either all of them hold a line break or none does.
+    const bool breakInMatch = hasLineBreak(text.mid(matches.first(), findLength));
+    NextLineBreak nextBreak(text);
+    ReplaceRun run;
+    for (qsizetype i = 1; i < matches.size(); ++i) {
+        if (breakInMatch || nextBreak.from(matches[i - 1] + findLength) < matches[i]) {
+            runs.append(run);
+            run.first = i;
+        }
+        run.last = i;
     }
-    out.append(text.mid(from));
+    runs.append(run);
+    return runs;
+}
+
+QString replacedRun(QStringView text, const QList<qsizetype> &matches, ReplaceRun run, qsizetype findLength,
+                    QStringView replacement)
+{
+    QString out;
+    const qsizetype *m = matches.constData();
+    appendReplaced(out, text, m[run.first], m[run.last] + findLength, m + run.first, m + run.last + 1, findLength,
+                   replacement);
     return out;
 }
 

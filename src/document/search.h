@@ -36,6 +36,24 @@ QList<qsizetype> replaceMatches(QStringView text, QStringView find, qsizetype st
 QString replaced(QStringView text, const QList<qsizetype> &matches, qsizetype findLength,
                  QStringView replacement);
 
+/// Matches first to last (indexes into a pass's matches) that one edit
+/// replaces together: the text from the start of the first to the end of the
+/// last holds no line break, so the edit neither joins nor splits lines.
+struct ReplaceRun {
+    qsizetype first = 0;
+    qsizetype last = 0;
+};
+
+/// The pass's matches gathered into runs, ascending. A match that itself
+/// holds a line break is a run of its own. A line break is CR, LF or the
+/// paragraph separator of a document's raw text.
+QList<ReplaceRun> replaceRuns(QStringView text, const QList<qsizetype> &matches, qsizetype findLength);
+
+/// The new text of \a run: from the start of its first match to the end of
+/// its last, with its matches replaced.
+QString replacedRun(QStringView text, const QList<qsizetype> &matches, ReplaceRun run, qsizetype findLength,
+                    QStringView replacement);
+
 /// Where the caret stands after a pass: after the text inserted last (the
 /// lowest match going down, the highest going up), in the new text.
 qsizetype caretAfterPass(const QList<qsizetype> &matches, qsizetype findLength, qsizetype replacementLength,

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <vector>
 
 namespace searchactions {
 
@@ -24,7 +25,10 @@ constexpr const char *AskField = "!!ASK!!";
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
-bool hasLineBreak(const QString &text) { return text.contains(u'\r') || text.contains(u'\n'); }
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar::ParagraphSeparator);
+}
 
 /// What a search dialog starts with: the selection, else the last search text.
 QString initialText(const ActionEnv &env, EditorPane *pane)
@@ -147,7 +151,7 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     // Without line breaks in either text the pass runs on the document's own
     // text, in document positions; otherwise on the CR LF text, in offsets.
     const bool inLines = !hasLineBreak(find) && !hasLineBreak(replacement);
-    QString text = inLines ? doc->toRawText() : pane.text();
+    const QString text = inLines ? doc->toRawText() : pane.text();
     qsizetype from = start;
     if (inLines)
         from = up ? (start >= 2 ? pane.positionFromOffset(int(start - 2)) + 2 : start)
@@ -155,20 +159,59 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     const QList<qsizetype> matches = search::replaceMatches(text, find, from, up, cs);
     if (matches.isEmpty())
         return 0;
-    const qsizetype caret = search::caretAfterPass(matches, find.size(), replacement.size(), up);
-    auto position = [&](qsizetype at) { return inLines ? int(at) : pane.positionFromOffset(int(at)); };
-    QTextCursor cursor(doc);
-    if (matches.size() == 1) {
-        cursor.setPosition(position(matches.first()));
-        cursor.setPosition(position(matches.first() + find.size()), QTextCursor::KeepAnchor);
-        cursor.insertText(replacement);
+
+    // One edit for each run of matches within a line: the lines stay as they
+    // are, which costs the document far less than taking the text apart into
+    // lines anew, and the matches were all found before the first edit.
+    const QList<search::ReplaceRun> runs = search::replaceRuns(text, matches, find.size());
+    struct Range {
+        int from;
+        int to;
+    };
+    std::vector<Range> ranges;
+    ranges.reserve(size_t(runs.size()));
+    if (inLines) {
+        for (const search::ReplaceRun &run : runs)
+            ranges.push_back({int(matches[run.first]), int(matches[run.last] + find.size())});
     } else {
-        // One edit of the whole text: one undo step, no per-match widget work, and
-        // the text shows plain afterwards, as a page written anew does.
-        text = search::replaced(text, matches, find.size(), replacement);
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(text, QTextCharFormat());
+        // A document position does not count the CR of a line break (and an
+        // offset between CR and LF is the end of its line): one walk over the
+        // text counts the LFs before each run.
+        const char16_t *data = reinterpret_cast<const char16_t *>(text.utf16());
+        qsizetype scanned = 0;
+        qsizetype lfs = 0;
+        auto position = [&](qsizetype offset) {
+            for (; scanned < offset; ++scanned)
+                lfs += data[scanned] == u'\n' ? 1 : 0;
+            const bool insideBreak = offset > 0 && offset < text.size() && data[offset - 1] == u'\r'
+                                  && data[offset] == u'\n';
+            return int(offset - lfs - (insideBreak ? 1 : 0));
+        };
+        for (const search::ReplaceRun &run : runs) {
+            const int runFrom = position(matches[run.first]);
+            ranges.push_back({runFrom, position(matches[run.last] + find.size())});
+        }
     }
+
+    pane.editKeepingPlace([&] {
+        QTextCursor cursor(doc);
+        cursor.setPosition(ranges.front().from);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.beginEditBlock();
+        // From the last run to the first, so that the earlier positions stay valid.
+        for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+            cursor.setPosition(ranges[size_t(i)].from);
+            cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
+            cursor.insertText(search::replacedRun(text, matches, runs[i], find.size(), replacement), format);
+        }
+        cursor.endEditBlock();
+    });
+    // The document reports the edits of one block as one change, which would
+    // give all the text between the first and the last the look of the text
+    // before them: the page shows plain afterwards, as a page written anew does.
+    emit pane.rewritten();
+
+    const qsizetype caret = search::caretAfterPass(matches, find.size(), replacement.size(), up);
     if (inLines) {
         QTextCursor c(doc);
         c.setPosition(int(caret));

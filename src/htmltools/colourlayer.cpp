@@ -1,5 +1,6 @@
 #include "htmltools/colourlayer.h"
 
+#include "document/editorpane.h"
 #include "htmltools/colourscan.h"
 
 #include <QEvent>
@@ -22,6 +23,8 @@ ColourLayer::ColourLayer(QPlainTextEdit *pane) : QObject(pane), m_pane(pane)
     m_looks.push_back({});
     m_formats.emplace_back();
     connect(pane->document(), &QTextDocument::contentsChange, this, &ColourLayer::onContentsChange);
+    if (auto *editor = qobject_cast<EditorPane *>(pane))
+        connect(editor, &EditorPane::rewritten, this, &ColourLayer::forget);
     pane->viewport()->installEventFilter(this);
 }
 

@@ -15,12 +15,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 constexpr const char *FileLabel = "File : ";
 constexpr const char *TotalLabel = "Total : ";
+// The report box shows this many characters of this many lines (the report has 29) without scrolling.
+constexpr int ReportColumns = 72;
+constexpr int ReportRows = 30;
 
 QFont fixedFont()
 {
@@ -59,9 +63,11 @@ QWidget *listTab(const QString &name, QAbstractItemModel *model, const QColor &c
     count->setPalette(p);
     count->setMinimumWidth(60);
     count->setContentsMargins(4, 1, 4, 1);
+    auto *totalLabel = new QLabel(QString::fromLatin1(TotalLabel), page);
+    totalLabel->setBuddy(list);
     auto *totalRow = new QHBoxLayout;
     totalRow->addStretch();
-    totalRow->addWidget(new QLabel(QString::fromLatin1(TotalLabel), page));
+    totalRow->addWidget(totalLabel);
     totalRow->addWidget(count);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(list);
@@ -116,6 +122,13 @@ PropertiesDialog::PropertiesDialog(ActionEnv &env, const QString &caption, const
     QString shown = m_report;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     reportBox->setPlainText(shown);
+    fileLabel->setBuddy(reportBox);
+    // Room for the whole report and lines as wide as a long folder path.
+    const QFontMetrics metrics(reportBox->font());
+    const int scrollBar = reportBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, reportBox);
+    const int frame = 2 * (reportBox->frameWidth() + int(reportBox->document()->documentMargin()));
+    reportBox->setMinimumSize(metrics.horizontalAdvance(QString(ReportColumns, u'M')) + scrollBar + frame,
+                              ReportRows * metrics.lineSpacing() + scrollBar + frame);
     auto *generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(fileLabel);
     generalLayout->addWidget(reportBox);

@@ -101,6 +101,22 @@ void TestPrinting::printsHeaderBodyFooter()
     QVERIFY(text.contains(QLatin1String("last line without break")));
     QCOMPARE(text.count(QString(93, u'_')), 2);
     QVERIFY(m_app->messages().shownTexts().isEmpty());
+
+    // The text keeps off the paper's edges (a PDF comes with 3.5 mm margins), the rules whole.
+    QProcess boxes;
+    boxes.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, "-"});
+    QVERIFY(boxes.waitForFinished(30000));
+    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\""));
+    const double width = page.match(words).captured(1).toDouble();
+    const double tenMm = 72 / 2.54;
+    QVERIFY(width > 0);
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const auto m = it.next();
+        QVERIFY2(m.captured(1).toDouble() > tenMm && m.captured(2).toDouble() > tenMm, qPrintable(m.captured()));
+        QVERIFY2(m.captured(3).toDouble() < width - tenMm, qPrintable(m.captured()));
+    }
 }
 
 void TestPrinting::copiesAreJobs()

@@ -110,6 +110,8 @@ void TestSearch::replacePass_data()
     QTest::newRow("up adjacent") << "aaaa" << "a" << "b" << 5 << true << false << "bbbb" << 4 << 1;
     QTest::newRow("nothing") << "abc" << "z" << "y" << 0 << false << false << "abc" << 0 << 0;
     QTest::newRow("empty find never loops") << "abc" << "" << "x" << 0 << false << false << "abc" << 0 << 0;
+    QTest::newRow("runs end at line breaks") << "a a\r\na\r\n\r\na a" << "a" << "b" << 0 << false << false
+                                            << "b b\r\nb\r\n\r\nb b" << 5 << 13;
     QTest::newRow("over line breaks") << "a\r\nb\r\nc" << "\r\n" << "<br>\r\n" << 0 << false << false
                                       << "a<br>\r\nb<br>\r\nc" << 2 << 14;
 }
@@ -128,6 +130,23 @@ void TestSearch::replacePass()
     const auto matches = search::replaceMatches(text, find, start, up, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QCOMPARE(matches.size(), qsizetype(count));
     QCOMPARE(search::replaced(text, matches, find.size(), with), result);
+    // The runs a pane edits, applied from the last, give the same text; a run
+    // holds no line break, and a line break (or a match holding one) parts two runs.
+    QString edited = text;
+    const auto runs = search::replaceRuns(text, matches, find.size());
+    const bool breakInFind = find.contains(u'\n');
+    for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+        const qsizetype from = matches[runs[i].first];
+        const qsizetype to = matches[runs[i].last] + find.size();
+        if (runs[i].first != runs[i].last)
+            QVERIFY(!text.mid(from, to - from).contains(u'\n'));
+        if (i > 0 && !breakInFind) {
+            const qsizetype gap = matches[runs[i - 1].last] + find.size();
+            QVERIFY(text.mid(gap, from - gap).contains(u'\n'));
+        }
+        edited.replace(from, to - from, search::replacedRun(text, matches, runs[i], find.size(), with));
+    }
+    QCOMPARE(edited, result);
     if (count > 0)
         QCOMPARE(search::caretAfterPass(matches, find.size(), with.size(), up), qsizetype(caret));
 }

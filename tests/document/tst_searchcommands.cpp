@@ -51,6 +51,7 @@ private slots:
     void dialogsLabelTheirFields();
     void replaceAll_data();
     void replaceAll();
+    void replaceAllIsOneUndoStep_data();
     void replaceAllIsOneUndoStep();
     void replaceAllNeedsFindText();
     void replaceFromEditMenu();
@@ -222,15 +223,33 @@ void TestSearchCommands::replaceAll()
     QCOMPARE(m_app->activeDocument()->isModified(), text != result);
 }
 
+void TestSearchCommands::replaceAllIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("within lines") << "<p>" << "<P>" << "<p>a<P>b\r\n<P>c\r\n\r\n<P>";
+    QTest::newRow("adding line breaks") << "<p>" << "<P>\r\n" << "<p>a<P>\r\nb\r\n<P>\r\nc\r\n\r\n<P>\r\n";
+    QTest::newRow("joining lines") << "\r\n<p>" << " <P>" << "<p>a<p>b <P>c\r\n <P>";
+}
+
 void TestSearchCommands::replaceAllIsOneUndoStep()
 {
-    EditorPane *pane = open(QStringLiteral("<p>a<p>b<p>c"));
-    m_app->dialogs().setScript(replaceScript(QStringLiteral("<p>"), QStringLiteral("<P>\r\n"), QStringLiteral("optAll")));
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, result);
+    const QString text = QStringLiteral("<p>a<p>b\r\n<p>c\r\n\r\n<p>");
+    EditorPane *pane = open(text, 1);
+    m_app->dialogs().setScript(replaceScript(find, with, QStringLiteral("optDown")));
     m_app->runCommand(QStringLiteral("REPLACE}!!ASK!!"));
-    QCOMPARE(pane->text(), QStringLiteral("<P>\r\na<P>\r\nb<P>\r\nc"));
+    QCOMPARE(pane->text(), result);
     pane->undo();
-    QCOMPARE(pane->text(), QStringLiteral("<p>a<p>b<p>c"));
+    QCOMPARE(pane->text(), text);
     QVERIFY(!pane->document()->isUndoAvailable());
+    // Undo puts the caret back where it was before the pass, not at the first change.
+    QTRY_COMPARE(pane->selStart(), 1);
+    pane->redo();
+    QCOMPARE(pane->text(), result);
 }
 
 void TestSearchCommands::replaceAllNeedsFindText()

@@ -7,6 +7,9 @@
 #include "htmltools/colourlayer.h"
 #include "htmltools/colourrunner.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -307,6 +310,7 @@ void TestColourPane::rewrittenPageShowsPlain_data()
     QTest::addColumn<QString>("command");
     QTest::newRow("upper") << QStringLiteral("ALL}UPPER");
     QTest::newRow("slashes") << QStringLiteral("ALL}SLASH");
+    QTest::newRow("replace all") << QStringLiteral("REPLACE}!!ASK!!");
 }
 
 void TestColourPane::rewrittenPageShowsPlain()
@@ -322,6 +326,12 @@ void TestColourPane::rewrittenPageShowsPlain()
     QCOMPARE(colourLetters(pane, QStringLiteral("<BODY>")), QStringLiteral("TTTTTT"));
     m_app->messages().queueAnswer(QMessageBox::Ok);
     m_app->messages().queueAnswer(QMessageBox::No);
+    m_app->dialogs().setScript([](QDialog &d) {  // the Replace dialog: every "a" on all three lines
+        d.findChild<QComboBox *>(QStringLiteral("cboFind"))->setEditText(QStringLiteral("a"));
+        d.findChild<QLineEdit *>(QStringLiteral("txtReplace"))->setText(QStringLiteral("e"));
+        d.findChild<QPushButton *>(QStringLiteral("cmdReplaceAll"))->click();
+        return d.result();
+    });
     m_app->runCommand(command);
     QVERIFY(pane->text() != QStringLiteral("<!-- c:\\a --><BODY>\r\n<A HREF=\"x\">Link</A>\r\n<b>bold\\</b>"));
     const QString plain = QString(pane->text().size(), u'-');
