@@ -68,6 +68,7 @@ bool toWindows1252(const QString &text, QByteArray &out)
 
 ReadResult decode(const QByteArray &bytes)
 {
+    constexpr auto Stateless = QStringConverter::Flag::Stateless;
     ReadResult r;
     QString text;
     bool decoded = false;
@@ -75,7 +76,8 @@ ReadResult decode(const QByteArray &bytes)
     // encoding; otherwise the file is read as if it had none, so saving it
     // unchanged gives back the same bytes.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // The mark is cut off here; a second one belongs to the text.
+        QStringDecoder utf8(QStringConverter::Utf8, Stateless | QStringConverter::Flag::ConvertInitialBom);
         text = utf8.decode(QByteArrayView(bytes).sliced(3));
         decoded = !utf8.hasError();
         r.format = {TextEncoding::Utf8, true, false};
@@ -83,7 +85,7 @@ ReadResult decode(const QByteArray &bytes)
         const bool le = bytes.at(0) == '\xFF';
         r.format = {le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE, true, false};
         QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                               QStringConverter::Flag::Stateless);
+                               Stateless | QStringConverter::Flag::ConvertInitialBom);
         text = decoder.decode(QByteArrayView(bytes).sliced(2));
         decoded = !decoder.hasError();
     }

@@ -76,6 +76,8 @@ void TestDocumentFile::roundTripIsByteIdentical_data()
     QTest::newRow("windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D \xA0\xFF\r\n");
     QTest::newRow("utf-8 bom, then a stray byte") << QByteArray("\xEF\xBB\xBF<p>caf\xE9</p>\r\n");
     QTest::newRow("utf-16 bom, odd length") << QByteArray("\xFF\xFE" "abc");
+    QTest::newRow("utf-8, two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
+    QTest::newRow("utf-16be, two marks") << QByteArray("\xFE\xFF\xFE\xFF\0x", 6);
 }
 
 void TestDocumentFile::roundTripIsByteIdentical()
