@@ -1,18 +1,10 @@
 #include "wizards/wizardservices.h"
 
 #include "document/documentfiles.h"
-#include "document/settings.h"
-#include "platform/paths.h"
-
-#include <QDir>
-#include <QUrl>
 
 namespace wizardservices {
 
 namespace {
-enum LocalFileReference { FullReference = 0, FileNameOnly = 1, BestTrim = 2 };
-constexpr char FileScheme[] = "file:///";
-
 int hexDigit(QChar c)
 {
     const int v = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
@@ -51,31 +43,6 @@ std::optional<ColourParts> readColourText(const QString &text, bool *hadHash)
     const QString digits = hash ? text.mid(1) : text;
     auto pair = [&](int i) { return hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]); };
     return ColourParts{pair(0), pair(2), pair(4)};
-}
-
-QString localPathToUrl(const QString &path, const Settings &settings)
-{
-    QString url = path;
-    const QString &home = settings.htmlHome;
-    if (settings.localFileReference == BestTrim && !home.isEmpty()
-        && url.left(home.size()).compare(home, Qt::CaseInsensitive) == 0)
-        url.remove(0, home.size());
-    if (settings.addFileScheme) {
-        // A full path becomes one well-formed URL; a trimmed one stays relative to the scheme's root.
-        if (QDir::isAbsolutePath(url))
-            url = QUrl::fromLocalFile(QDir::fromNativeSeparators(url)).toString(QUrl::FullyEncoded);
-        else
-            url.prepend(QLatin1String(FileScheme));
-    }
-    if (settings.convertBackslashes)
-        url.replace(u'\\', u'/');
-    if (settings.localFileReference == FileNameOnly) {
-        qsizetype cut = url.lastIndexOf(u'/');
-        if (paths::separator() == u'\\')
-            cut = std::max(cut, url.lastIndexOf(u'\\'));
-        url = url.mid(cut + 1);
-    }
-    return url;
 }
 
 }  // namespace wizardservices
