@@ -1,31 +1,23 @@
 #include "htmltools/colourpaints.h"
 
 #include "document/settings.h"
+#include "platform/colourvalue.h"
 
 #include <array>
 #include <memory>
 
 using namespace colourscan;
 
-namespace {
-
-QRgb rgbOf(qint32 colourValue)
-{
-    return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, (colourValue >> 16) & 0xFF);
-}
-
-}  // namespace
-
 LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
                              const Settings &settings)
 {
     using Mode = LookPaint::Mode;
     std::array<QRgb, 5> colours{};
-    colours[size_t(ColourKind::Normal)] = rgbOf(settings.normalColour);
-    colours[size_t(ColourKind::Tag)] = rgbOf(settings.tagColour);
-    colours[size_t(ColourKind::Container)] = rgbOf(settings.containerColour);
-    colours[size_t(ColourKind::Error)] = rgbOf(settings.errorColour);
-    colours[size_t(ColourKind::Comment)] = rgbOf(settings.commentColour);
+    colours[size_t(ColourKind::Normal)] = colourvalue::toQColor(settings.normalColour).rgb();
+    colours[size_t(ColourKind::Tag)] = colourvalue::toQColor(settings.tagColour).rgb();
+    colours[size_t(ColourKind::Container)] = colourvalue::toQColor(settings.containerColour).rgb();
+    colours[size_t(ColourKind::Error)] = colourvalue::toQColor(settings.errorColour).rgb();
+    colours[size_t(ColourKind::Comment)] = colourvalue::toQColor(settings.commentColour).rgb();
     // Each span gives up to four pieces in order: its part before the reset
     // range, the Normal gap before it, its part inside, its part after.
     struct State {

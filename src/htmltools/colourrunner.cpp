@@ -3,6 +3,7 @@
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "platform/colourvalue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -97,11 +98,6 @@ private:
 };
 
 ColourRunner::ColourRunner(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env) {}
-
-QRgb ColourRunner::rgbOf(qint32 colourValue)
-{
-    return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, (colourValue >> 16) & 0xFF);
-}
 
 void ColourRunner::letEventsRun() { m_env.documents.letEventsRun(); }
 
@@ -213,7 +209,7 @@ void ColourRunner::plainColourText()
         from = pane->textCursor().selectionStart();
         to = pane->textCursor().selectionEnd();
     }
-    const QRgb normal = rgbOf(m_env.state.settings.normalColour);
+    const QRgb normal = colourvalue::toQColor(m_env.state.settings.normalColour).rgb();
     ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
     pane->select(start, length);
     m_env.documents.setBusy(false);

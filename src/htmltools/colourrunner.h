@@ -27,8 +27,6 @@ public:
     /// Plain colour text ("PLAINTEXT").
     void plainColourText();
 
-    /// A colour setting (red in the low byte) as an RGB value.
-    static QRgb rgbOf(qint32 colourValue);
 
 private:
     class RunScope;

@@ -1,6 +1,7 @@
 #include "wizards/wizardservices.h"
 
 #include "document/documentfiles.h"
+#include "platform/colourvalue.h"
 
 namespace wizardservices {
 
@@ -19,12 +20,13 @@ QString defaultExtensionFilter(const QString &defaultExtension)
 
 ColourParts splitColour(qint64 colour)
 {
-    return {int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)};
+    const QColor c = colourvalue::toQColor(std::int32_t(colour & 0xFFFFFF));
+    return {c.red(), c.green(), c.blue()};
 }
 
 qint64 joinColour(const ColourParts &parts)
 {
-    return qint64(parts.blue & 0xFF) << 16 | qint64(parts.green & 0xFF) << 8 | qint64(parts.red & 0xFF);
+    return colourvalue::fromQColor(QColor(parts.red & 0xFF, parts.green & 0xFF, parts.blue & 0xFF));
 }
 
 QString htmlColourText(const ColourParts &parts)
