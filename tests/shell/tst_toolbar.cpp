@@ -51,6 +51,14 @@ private:
         QTest::mouseMove(w, QPoint(1, 1));
         QTest::mouseMove(w, w->rect().center());
     }
+    // A left click, and the wait for the press to complete (the press timer
+    // runs out and the button's command runs).
+    void clickAndWait(ToolbarButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QVERIFY(m_toolbar->isPressed());
+        QTRY_VERIFY(!m_toolbar->isPressed());
+    }
 
     std::unique_ptr<Application> m_app;
     Toolbar *m_toolbar = nullptr;
@@ -166,7 +174,7 @@ void TestToolbar::everyButtonSendsItsCommand()
     const int before = int(m_app->state().commandHistory.size());
     moveOnto(b);
     QCOMPARE(m_app->mainWindow()->statusText(3), message);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    clickAndWait(b);
     QCOMPARE(commandsSince(before), commands);
 
     QWidget *open = m_toolbar->openPalette();
@@ -232,10 +240,13 @@ void TestToolbar::leftClickOnBoldWrapsAfterThePressDelay()
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(bold, Qt::LeftButton, {}, bold->rect().center());
+    // The press returns at once; the command waits for the press timer.
+    QCOMPARE(bold->picture(), Picture::Pressed);
+    QVERIFY(m_toolbar->isPressed());
+    QTRY_COMPARE(pane->text(), QStringLiteral("a <b>word</b> here"));
     QVERIFY(clock.elapsed() >= Toolbar::PressMs - 5);
     QCOMPARE(during, Picture::Pressed);
     QCOMPARE(textDuring, QStringLiteral("a word here"));
-    QCOMPARE(pane->text(), QStringLiteral("a <b>word</b> here"));
     QCOMPARE(bold->picture(), Picture::Hover);
     QVERIFY(!m_toolbar->isPressed());
     QTest::mouseRelease(bold, Qt::LeftButton, {}, bold->rect().center());
@@ -252,6 +263,7 @@ void TestToolbar::hoverIsIgnoredWhilePressed()
         italicDuring = int(italic->picture());
     });
     QTest::mousePress(bold, Qt::LeftButton, {}, bold->rect().center());
+    QTRY_VERIFY(!m_toolbar->isPressed());
     QCOMPARE(italicDuring, int(Picture::Normal));
     QTest::mouseRelease(bold, Qt::LeftButton, {}, bold->rect().center());
 }
@@ -447,7 +459,7 @@ void TestToolbar::clickElsewhereClosesThePaletteAndActsThere()
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("one two"));
     ToolbarButton *headings = m_toolbar->button(192);
     ToolbarButton *blocks = m_toolbar->button(188);
-    QTest::mouseClick(headings, Qt::LeftButton, {}, headings->rect().center());
+    clickAndWait(headings);
     QPointer<TagPalette> first = qobject_cast<TagPalette *>(m_toolbar->openPalette());
     QVERIFY(first && first->isVisible());
 
@@ -464,7 +476,7 @@ void TestToolbar::clickElsewhereClosesThePaletteAndActsThere()
 
     // A colour palette closed by a press in the pane inserts nothing there.
     second->close();
-    QTest::mouseClick(m_toolbar->button(112), Qt::LeftButton, {}, m_toolbar->button(112)->rect().center());
+    clickAndWait(m_toolbar->button(112));
     QPointer<QWidget> colours = m_toolbar->openPalette();
     QVERIFY(qobject_cast<ColourPalette *>(colours));
     EditorPane *pane = doc->currentPane();
