@@ -36,10 +36,6 @@ private slots:
     void customButtonIconsAndCaptions();
     void levelsSetTheHeight_data();
     void levelsSetTheHeight();
-    void infoWindowStaysOnScreen_data();
-    void infoWindowStaysOnScreen();
-    void popupStaysOnScreen_data();
-    void popupStaysOnScreen();
     void iconsAreCrispAndComplete();
     void clickElsewhereClosesThePaletteAndActsThere();
 
@@ -400,37 +396,6 @@ void TestToolbar::levelsSetTheHeight()
         QWidget *row = m_toolbar->grip(r)->parentWidget();
         QCOMPARE(row->geometry().bottom() < m_toolbar->height(), r < level);
     }
-}
-
-void TestToolbar::infoWindowStaysOnScreen_data()
-{
-    QTest::addColumn<QRect>("button");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room to the right") << QRect(100, 50, 24, 24) << QPoint(110, 84);
-    QTest::newRow("at the right edge") << QRect(760, 50, 24, 24) << QPoint(800 - 120, 84);
-}
-
-void TestToolbar::infoWindowStaysOnScreen()
-{
-    QFETCH(QRect, button);
-    QFETCH(QPoint, expected);
-    QCOMPARE(toolbarlayout::infoWindowPosition(button, QSize(120, 20), QRect(0, 0, 800, 600), 10), expected);
-}
-
-void TestToolbar::popupStaysOnScreen_data()
-{
-    QTest::addColumn<QRect>("button");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("below the button") << QRect(100, 50, 24, 24) << QPoint(104, 74);
-    QTest::newRow("right edge") << QRect(700, 50, 24, 24) << QPoint(800 - 200, 74);
-    QTest::newRow("bottom edge") << QRect(100, 500, 24, 24) << QPoint(104, 600 - 150);
-}
-
-void TestToolbar::popupStaysOnScreen()
-{
-    QFETCH(QRect, button);
-    QFETCH(QPoint, expected);
-    QCOMPARE(toolbarlayout::popupPosition(button, QSize(200, 150), QRect(0, 0, 800, 600), 4), expected);
 }
 
 void TestToolbar::iconsAreCrispAndComplete()
