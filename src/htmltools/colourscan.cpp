@@ -56,14 +56,14 @@ public:
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
+        // A one-character mark at 1-based from or later has 0-based index
+        // from - 1 or later; the last character of a two-character mark, from.
+        if (!m_pair) {
+            m_found = findChar(m_text, m_size, from - 1, m_last) + 1;
+            return m_found;
+        }
         m_found = 0;
-        // A mark at 1-based from or later ends at 0-based index from - 1 (one
-        // character) or from (two characters) or later.
-        for (qsizetype j = m_pair ? from : from - 1; (j = findChar(m_text, m_size, j, m_last)) >= 0; ++j) {
-            if (!m_pair) {
-                m_found = j + 1;
-                break;
-            }
+        for (qsizetype j = from; (j = findChar(m_text, m_size, j, m_last)) >= 0; ++j) {
             if (j >= 1 && m_text[j - 1] == m_first) {
                 m_found = j;
                 break;
