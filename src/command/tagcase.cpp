@@ -4,24 +4,11 @@ namespace tagcase {
 
 QString normalise(const QString &text, bool uppercase)
 {
-    enum class State { Outside, InTag, InQuote };
-    State state = State::Outside;
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'<')
-            state = State::InTag;
-        if (state == State::InTag && c == u'"')
-            state = State::InQuote;
-        else if (state == State::InQuote && c == u'"')
-            state = State::InTag;
-        if (c == u'>')
-            state = State::Outside;
-        if (state == State::InTag)
-            out += uppercase ? c.toUpper() : c.toLower();
-        else
-            out += c;
-    }
+    QString out = text;
+    forEachCaseRun(text, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            out[i] = uppercase ? text[i].toUpper() : text[i].toLower();
+    });
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "document/documentwindow.h"
 #include "document/homefolders.h"
 #include "platform/dialogrunner.h"
+#include "platform/colourvalue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,9 +42,6 @@ constexpr ColourRow ColourRows[OptionsDialog::ColourCount] = {
     {"Pulldown Highlight", &Settings::pulldownHighlightColour},
     {"Pulldown Pressed", &Settings::pulldownPressedColour},
 };
-
-QColor toColor(ColourValue v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-ColourValue fromColor(const QColor &c) { return ColourValue(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
 /// A label naming the field beside it, with its mnemonic going to that field.
 QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
@@ -305,7 +303,7 @@ void OptionsDialog::fill()
 void OptionsDialog::showColour(int index)
 {
     QLabel *label = m_colourLabels[size_t(index)];
-    const QColor colour = toColor(m_colours[size_t(index)]);
+    const QColor colour = colourvalue::toQColor(m_colours[size_t(index)]);
     QPalette pal = label->palette();
     if (index < FirstBackgroundColour) {
         pal.setColor(QPalette::WindowText, colour);
@@ -332,12 +330,12 @@ bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void OptionsDialog::pickColour(int index)
 {
-    QColorDialog dialog(toColor(m_colours[size_t(index)]), this);
+    QColorDialog dialog(colourvalue::toQColor(m_colours[size_t(index)]), this);
     dialog.setObjectName(QStringLiteral("CMDialog1"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (m_env.dialogs.run(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return;
-    m_colours[size_t(index)] = fromColor(dialog.selectedColor());
+    m_colours[size_t(index)] = colourvalue::fromQColor(dialog.selectedColor());
     showColour(index);
 }
 

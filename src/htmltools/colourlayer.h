@@ -1,5 +1,7 @@
 #pragma once
 
+#include "htmltools/colourpaints.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRgb>
@@ -17,20 +19,6 @@ struct ColourLook {
     QRgb colour = 0;
     quint8 style = 0;
     bool operator==(const ColourLook &o) const = default;
-};
-
-/// One change of looks over the document positions [start, end).
-struct LookPaint {
-    enum class Mode : quint8 {
-        SetColour,             // colour only, styles kept
-        SetColourClearStyles,  // colour, and bold, italic and underline off
-        AddStyle,              // switch the styles on, colour kept
-    };
-    int start = 0;
-    int end = 0;
-    Mode mode = Mode::SetColour;
-    QRgb colour = 0;
-    quint8 style = 0;
 };
 
 /// The colours of an editor pane's characters. They belong to the characters,
@@ -52,9 +40,7 @@ public:
     /// The layer of \a pane if it has one.
     static ColourLayer *existing(const QPlainTextEdit *pane);
 
-    /// Hands out paints one by one (sorted by start, not overlapping);
-    /// false when there are no more.
-    using PaintSource = std::function<bool(LookPaint &)>;
+    using PaintSource = LookPaintSource;
 
     /// Applies the paints of \a next to the looks. \a rawText, when given,
     /// is the document's current raw text (saves reading the block lengths

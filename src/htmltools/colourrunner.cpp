@@ -3,6 +3,7 @@
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "platform/colourvalue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <array>
 #include <memory>
 
 using namespace colourscan;
@@ -99,64 +99,7 @@ private:
 
 ColourRunner::ColourRunner(ActionEnv &env, QObject *parent) : QObject(parent), m_env(env) {}
 
-QRgb ColourRunner::rgbOf(qint32 colourValue)
-{
-    return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, (colourValue >> 16) & 0xFF);
-}
-
 void ColourRunner::letEventsRun() { m_env.documents.letEventsRun(); }
-
-ColourLayer::PaintSource ColourRunner::colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
-                                                    const Settings &settings)
-{
-    using Mode = LookPaint::Mode;
-    std::array<QRgb, 5> colours{};
-    colours[size_t(ColourKind::Normal)] = rgbOf(settings.normalColour);
-    colours[size_t(ColourKind::Tag)] = rgbOf(settings.tagColour);
-    colours[size_t(ColourKind::Container)] = rgbOf(settings.containerColour);
-    colours[size_t(ColourKind::Error)] = rgbOf(settings.errorColour);
-    colours[size_t(ColourKind::Comment)] = rgbOf(settings.commentColour);
-    // Each span gives up to four pieces in order: its part before the reset
-    // range, the Normal gap before it, its part inside, its part after.
-    struct State {
-        size_t span = 0;
-        int pos = 0;  // reset range covered so far
-        bool done = false;
-        std::array<LookPaint, 4> queue{};
-        int queued = 0;
-        int taken = 0;
-    };
-    auto state = std::make_shared<State>();
-    state->pos = resetStart;
-    return [=, &spans](LookPaint &out) {
-        State &st = *state;
-        auto add = [&](int s, int e, Mode mode, QRgb colour) {
-            if (s < e)
-                st.queue[size_t(st.queued++)] = {s, e, mode, colour, 0};
-        };
-        while (st.taken == st.queued) {
-            st.taken = st.queued = 0;
-            if (st.span < spans.size()) {
-                const ColourSpan &span = spans[st.span++];
-                const int s = span.start;
-                const int e = span.start + span.length;
-                const QRgb colour = colours[size_t(span.kind)];
-                add(s, std::min(e, resetStart), Mode::SetColour, colour);
-                add(st.pos, std::min(s, resetEnd), Mode::SetColourClearStyles, colours[0]);
-                add(std::max(s, resetStart), std::min(e, resetEnd), Mode::SetColourClearStyles, colour);
-                add(std::max(s, resetEnd), e, Mode::SetColour, colour);
-                st.pos = std::max(st.pos, e);
-            } else if (!st.done) {
-                st.done = true;
-                add(st.pos, resetEnd, Mode::SetColourClearStyles, colours[0]);
-            } else {
-                return false;
-            }
-        }
-        out = st.queue[size_t(st.taken++)];
-        return true;
-    };
-}
 
 bool ColourRunner::colourText()
 {
@@ -266,7 +209,7 @@ void ColourRunner::plainColourText()
         from = pane->textCursor().selectionStart();
         to = pane->textCursor().selectionEnd();
     }
-    const QRgb normal = rgbOf(m_env.state.settings.normalColour);
+    const QRgb normal = colourvalue::toQColor(m_env.state.settings.normalColour).rgb();
     ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
     pane->select(start, length);
     m_env.documents.setBusy(false);

@@ -27,14 +27,6 @@ public:
     /// Plain colour text ("PLAINTEXT").
     void plainColourText();
 
-    /// The looks for a colour text result, as a paint source: \a resetStart
-    /// to \a resetEnd becomes Normal without styles, then each span takes its
-    /// colour (styles are cleared inside the reset range and kept outside it).
-    static ColourLayer::PaintSource colourPaints(int resetStart, int resetEnd,
-                                                 const std::vector<colourscan::ColourSpan> &spans,
-                                                 const Settings &settings);
-    /// A colour setting (red in the low byte) as an RGB value.
-    static QRgb rgbOf(qint32 colourValue);
 
 private:
     class RunScope;

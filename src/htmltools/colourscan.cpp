@@ -34,51 +34,38 @@ inline qsizetype findChar(const char16_t *p, qsizetype n, qsizetype from, char16
     return k < 0 ? -1 : i + k;
 }
 
-/// Finds a character from a scan position that never moves backwards. The
-/// next occurrence is remembered, so a character that does not occur again is
-/// not searched for to the end of the text on every step.
-class CharFinder
+/// Finds a mark ("<", ">", a quote, or "<!") from a scan position that never
+/// moves backwards. It searches for the mark's last character (the "!" of
+/// "<!" is rarer in a page than "<") and remembers the next occurrence, so a
+/// mark that does not occur again is not searched for to the end of the text
+/// on every step. Positions are 1-based; 0 means none.
+class MarkFinder
 {
 public:
-    CharFinder(QStringView text, char16_t c) : m_text(text.utf16()), m_size(text.size()), m_char(c) {}
-
-    qsizetype find(qsizetype from)
+    /// A one-character mark.
+    MarkFinder(QStringView text, char16_t mark) : m_text(text.utf16()), m_size(text.size()), m_last(mark) {}
+    /// A two-character mark.
+    MarkFinder(QStringView text, char16_t first, char16_t last)
+        : m_text(text.utf16()), m_size(text.size()), m_first(first), m_last(last), m_pair(true)
     {
-        if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
-            return m_found;
-        m_searchedFrom = from;
-        m_found = findChar(m_text, m_size, from - 1, m_char) + 1;
-        return m_found;
     }
 
-private:
-    const char16_t *m_text;
-    qsizetype m_size;
-    char16_t m_char;
-    qsizetype m_searchedFrom = 0;
-    qsizetype m_found = 0;
-};
-
-/// Finds "<!" the same way, by its "!" (rarer in a page than "<").
-class CommentFinder
-{
-public:
-    explicit CommentFinder(QStringView text) : m_text(text.utf16()), m_size(text.size()) {}
-
+    /// The 1-based position of the first mark that starts at \a from or later.
     qsizetype find(qsizetype from)
     {
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
-        // "<!" at 1-based from or later: its "!" has 0-based index from or later.
-        for (qsizetype j = from;; ++j) {
-            j = findChar(m_text, m_size, j, u'!');
-            if (j < 0) {
-                m_found = 0;
-                break;
-            }
-            if (j >= 1 && m_text[j - 1] == u'<') {
-                m_found = j;  // the 1-based position of its "<"
+        // A one-character mark at 1-based from or later has 0-based index
+        // from - 1 or later; the last character of a two-character mark, from.
+        if (!m_pair) {
+            m_found = findChar(m_text, m_size, from - 1, m_last) + 1;
+            return m_found;
+        }
+        m_found = 0;
+        for (qsizetype j = from; (j = findChar(m_text, m_size, j, m_last)) >= 0; ++j) {
+            if (j >= 1 && m_text[j - 1] == m_first) {
+                m_found = j;
                 break;
             }
         }
@@ -88,9 +75,47 @@ public:
 private:
     const char16_t *m_text;
     qsizetype m_size;
+    char16_t m_first = 0;
+    char16_t m_last;
+    bool m_pair = false;
     qsizetype m_searchedFrom = 0;
     qsizetype m_found = 0;
 };
+
+/// Where the tag pass stands at a step.
+enum class TagState : quint8 {
+    InTag,         // a "<" opened a tag, which runs to the next ">"
+    Interrupted,   // another "<" came before that ">": an error up to it
+    LastTag,       // no "<" and no "<!" left: the tag runs to the next ">"
+    InComment,     // "<!" opened a comment, which runs to the next ">" whatever comes before it
+    AfterTag,      // a tag (or an error) was painted and no "<" opened since
+    AfterComment,  // a comment was painted and no "<" opened since
+};
+
+/// True where a "<" before the next ">" cuts the paint short.
+constexpr bool watchesForOpen(TagState state)
+{
+    return state == TagState::InTag || state == TagState::Interrupted || state == TagState::AfterTag;
+}
+
+/// The kind the tag pass paints up to the next ">" (or the interrupting "<");
+/// \a opens counts the "<" found since the last paint.
+constexpr ColourKind paintKind(TagState state, int opens)
+{
+    switch (state) {
+    case TagState::InTag:
+        return opens == 0 ? ColourKind::Normal : opens == 1 ? ColourKind::Tag : ColourKind::Error;
+    case TagState::LastTag:
+        return ColourKind::Tag;
+    case TagState::InComment:
+        return ColourKind::Comment;
+    case TagState::Interrupted:
+    case TagState::AfterTag:
+    case TagState::AfterComment:
+        break;
+    }
+    return ColourKind::Error;
+}
 
 /// Collects painted ranges; a later paint wins over an earlier one. The tag
 /// pass never paints more than one character back, so only the last span can
@@ -177,9 +202,9 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
 
     const qsizetype e = range.end;
     const qsizetype p = qsizetype(range.scanFrom) + 1;
-    CharFinder lt(text, u'<');
-    CharFinder gt(text, u'>');
-    CommentFinder bang(text);
+    MarkFinder lt(text, u'<');
+    MarkFinder gt(text, u'>');
+    MarkFinder commentMark(text, u'<', u'!');
     // Due on the first step (a cancel asked for before the run is seen at
     // once), then every checkInterval steps.
     auto due = [&, count = checkInterval - 1]() mutable {
@@ -189,67 +214,55 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
         return true;
     };
 
-    // Tag pass.
+    // Tag pass. Positions are 1-based, as the finders give them.
     std::vector<ColourSpan> &tags = m_tags;
     tags.clear();
-    qsizetype c = p;
-    // The pending start begins where the scan does: were it the start of the
+    qsizetype from = p;
+    // The pending paint starts where the scan does: were it the start of the
     // text, a selection holding no "<" would have the text before it, from the
     // very start, painted as a tag or an error.
-    qsizetype b = p - 1;
-    int n = 0;
-    int m = 0;
+    qsizetype pending = p - 1;
+    int opens = 0;  // "<" found since the last paint
+    TagState state = TagState::InTag;
     bool found = false;
     do {
-        const qsizetype x = lt.find(c);
-        const qsizetype y = bang.find(c);
+        const qsizetype open = lt.find(from);
+        const qsizetype comment = commentMark.find(from);
         if (due() && checkCancel()) {
             result.spans = tags;
             result.cancelled = true;
             return result;
         }
-        found = x > 0 && x < e;
+        found = open > 0 && open < e;
         if (found) {
-            b = x - 1;
-            ++n;
-            m = 0;
-            c = x + 1;
+            pending = open - 1;
+            ++opens;
+            state = TagState::InTag;
+            from = open + 1;
         }
-        if (x == y)
-            m = x == 0 ? 50 : 99;
-        const qsizetype z = lt.find(c);
-        qsizetype d = gt.find(c);
-        if (m < 50 && z < d) {
-            m = 2;  // interrupted by another "<" (or no "<" follows: nothing yet)
-            d = z;
+        if (open == comment)
+            state = open == 0 ? TagState::LastTag : TagState::InComment;
+        const qsizetype nextOpen = lt.find(from);
+        qsizetype close = gt.find(from);
+        if (watchesForOpen(state) && nextOpen < close) {
+            state = TagState::Interrupted;  // by another "<" (or no "<" follows: nothing yet)
+            close = nextOpen;
         }
-        if (d > 0) {
-            // The rules in order; the last that applies wins.
-            ColourKind kind = ColourKind::Normal;
-            if (n == 1)
-                kind = ColourKind::Tag;
-            if (n > 1)
-                kind = ColourKind::Error;
-            if (m > 0)
-                kind = ColourKind::Error;
-            if (m == 50)
-                kind = ColourKind::Tag;
-            if (m == 99)
-                kind = ColourKind::Comment;
-            paint(tags, b, d - b, kind);
-            result.lastStart = int(b);
-            result.lastLength = int(d - b);
-            b = d;
-            n = 0;
-            ++m;
-            c = d;
+        if (close > 0) {
+            paint(tags, pending, close - pending, paintKind(state, opens));
+            result.lastStart = int(pending);
+            result.lastLength = int(close - pending);
+            pending = close;
+            opens = 0;
+            state = state == TagState::InComment ? TagState::AfterComment : TagState::AfterTag;
+            from = close;
         }
     } while (found);
 
     // Quote pass.
     std::vector<ColourSpan> &quotes = m_quotes;
     quotes.clear();
-    CharFinder quote(text, u'"');
+    MarkFinder quote(text, u'"');
     qsizetype q = p;
     qsizetype open = 0;
     bool inside = false;

@@ -1,5 +1,7 @@
 #include "htmltools/transforms.h"
 
+#include "command/tagcase.h"
+
 namespace transforms {
 
 namespace {
@@ -40,61 +42,41 @@ Rewrite convertCase(QString text, bool uppercase)
 {
     Rewrite result{std::move(text), {}};
     ChangeRecorder changes(result.changes);
+    // Read through the source; write through \a out, detached only once
+    // something changes. The scanner keeps reading the source buffer, whose
+    // tag marks the case mapping never touches.
     const QString &source = result.text;
-    const qsizetype n = source.size();
-    // Read through \a in; write through \a out, detached only once something changes.
-    const char16_t *in = reinterpret_cast<const char16_t *>(source.utf16());
+    const QStringView view(source);
+    const char16_t *in = view.utf16();
     char16_t *out = nullptr;
     auto writable = [&] {
-        if (!out) {
+        if (!out)
             out = reinterpret_cast<char16_t *>(result.text.data());
-            in = out;
-        }
         return out;
     };
 
-    enum class State { Outside, InTag, InQuote };
-    State state = State::Outside;
-    qsizetype i = 0;
-    while (i < n) {
-        if (state == State::Outside) {
-            // Nothing outside a tag changes: jump to the next "<".
-            i = QStringView(in, n).indexOf(u'<', i);
-            if (i < 0)
-                break;
-        }
-        const char16_t c = in[i];
-        if (c == u'<')
-            state = State::InTag;
-        if (state == State::InQuote && c == u'"')
-            state = State::InTag;
-        else if (state == State::InTag && c == u'"')
-            state = State::InQuote;
-        if (c == u'>')
-            state = State::Outside;
-        if (state != State::InTag) {
-            ++i;
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t cp = QChar::surrogateToUcs4(c, in[i + 1]);
-            const char32_t mapped = uppercase ? QChar::toUpper(cp) : QChar::toLower(cp);
-            if (mapped != cp && QChar::requiresSurrogates(mapped)) {
-                writable();
-                out[i] = QChar::highSurrogate(mapped);
-                out[i + 1] = QChar::lowSurrogate(mapped);
-                changes.mark(i, 2);
+    tagcase::forEachCaseRun(view, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const char16_t c = in[i];
+            if (QChar::isHighSurrogate(c) && i + 1 < to && QChar::isLowSurrogate(in[i + 1])) {
+                const char32_t cp = QChar::surrogateToUcs4(c, in[i + 1]);
+                const char32_t mapped = uppercase ? QChar::toUpper(cp) : QChar::toLower(cp);
+                if (mapped != cp && QChar::requiresSurrogates(mapped)) {
+                    writable();
+                    out[i] = QChar::highSurrogate(mapped);
+                    out[i + 1] = QChar::lowSurrogate(mapped);
+                    changes.mark(i, 2);
+                }
+                ++i;
+                continue;
             }
-            i += 2;
-            continue;
+            const char16_t mapped = QChar::isSurrogate(c) ? c : mapCase(c, uppercase);
+            if (mapped != c) {
+                writable()[i] = mapped;
+                changes.mark(i);
+            }
         }
-        const char16_t mapped = QChar::isSurrogate(c) ? c : mapCase(c, uppercase);
-        if (mapped != c) {
-            writable()[i] = mapped;
-            changes.mark(i);
-        }
-        ++i;
-    }
+    });
     return result;
 }
 

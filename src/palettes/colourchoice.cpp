@@ -1,5 +1,7 @@
 #include "palettes/colourchoice.h"
 
+#include "platform/colourvalue.h"
+
 #include <algorithm>
 
 namespace colourchoice {
@@ -17,19 +19,9 @@ const std::array<ColourValue, FixedCount> &fixedSwatches()
     return swatches;
 }
 
-QColor toQColor(ColourValue colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-ColourValue fromQColor(const QColor &colour)
-{
-    return ColourValue(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
-}
-
 QString htmlColourText(ColourValue colour)
 {
-    const QColor c = toQColor(colour);
+    const QColor c = colourvalue::toQColor(colour);
     auto hex = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
     return QLatin1Char('#') + hex(c.red()) + hex(c.green()) + hex(c.blue());
 }

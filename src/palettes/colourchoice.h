@@ -21,9 +21,6 @@ const std::array<ColourValue, FixedCount> &fixedSwatches();
 /// "#RRGGBB" in upper-case hexadecimal.
 QString htmlColourText(ColourValue colour);
 
-QColor toQColor(ColourValue colour);
-ColourValue fromQColor(const QColor &colour);
-
 /// The six recent colours, slot 0 the newest; all black at start.
 struct RecentColours {
     std::array<ColourValue, RecentCount> colours{};

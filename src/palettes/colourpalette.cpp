@@ -7,6 +7,7 @@
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
+#include "platform/colourvalue.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -52,7 +53,7 @@ ColourPalette::ColourPalette(ActionEnv &env, colourchoice::RecentColours &recent
     for (int i = 0; i < colourchoice::FixedCount; ++i) {
         auto *swatch = new ColourSwatch(this);
         swatch->setObjectName(QStringLiteral("FixedColour%1").arg(i));
-        swatch->setColour(colourchoice::toQColor(fixed[size_t(i)]));
+        swatch->setColour(colourvalue::toQColor(fixed[size_t(i)]));
         grid->addWidget(swatch, i / colourchoice::FixedColumns, i % colourchoice::FixedColumns, Qt::AlignCenter);
         m_fixed << swatch;
         connect(swatch, &ColourSwatch::hovered, this, [this, swatch] { hoverSwatch(swatch); });
@@ -72,7 +73,7 @@ ColourPalette::ColourPalette(ActionEnv &env, colourchoice::RecentColours &recent
 void ColourPalette::showRecent()
 {
     for (int i = 0; i < m_recentSwatches.size(); ++i)
-        m_recentSwatches[i]->setColour(colourchoice::toQColor(m_recent.colours[size_t(i)]));
+        m_recentSwatches[i]->setColour(colourvalue::toQColor(m_recent.colours[size_t(i)]));
 }
 
 void ColourPalette::hoverSwatch(ColourSwatch *swatch)
@@ -113,7 +114,7 @@ void ColourPalette::chooseMore()
         close();
         return;
     }
-    const ColourValue colour = colourchoice::fromQColor(dialog.currentColor());
+    const ColourValue colour = colourvalue::fromQColor(dialog.currentColor());
     m_recent.remember(colour);
     insertColour(colour);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 const QColor ListBackground(255, 255, 0);
@@ -122,7 +123,7 @@ void CustomTagsDialog::deleteTag()
         != QMessageBox::Yes)
         return;
     tags.removeAt(row);
-    delete m_list->takeItem(row);
+    const std::unique_ptr<QListWidgetItem> removed(m_list->takeItem(row));
     m_changed = true;
 }
 

@@ -7,6 +7,7 @@
 #include "palettes/customtag.h"
 #include "palettes/customtagsdialog.h"
 #include "palettes/draglist.h"
+#include "platform/colourvalue.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -56,7 +57,7 @@ CustomTagsPulldown::CustomTagsPulldown(ActionEnv &env, QWidget *parent)
     m_list = new DragList(env.state, this);
     m_list->setObjectName(QStringLiteral("lstCustom"));
     QPalette pal = m_list->palette();
-    pal.setColor(QPalette::Base, colourchoice::toQColor(env.state.settings.pulldownBackColour));
+    pal.setColor(QPalette::Base, colourvalue::toQColor(env.state.settings.pulldownBackColour));
     m_list->setPalette(pal);
     m_list->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 10);
     // A line selected by mouse or keyboard fills the drag slots.

@@ -19,9 +19,9 @@ void closeAndPassOn(QWidget *popup, const QMouseEvent &event)
     // A window behind a modal dialog gets nothing, as with a real click.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && target->window() != modal)
         return;
-    auto *press = new QMouseEvent(QEvent::MouseButtonPress, target->mapFromGlobal(global), global, event.button(),
-                                  event.buttons(), event.modifiers());
-    QCoreApplication::postEvent(target, press);
+    // The posted event belongs to the event queue.
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, target->mapFromGlobal(global), global,
+                                                        event.button(), event.buttons(), event.modifiers()));
 }
 
 }  // namespace outsideclick

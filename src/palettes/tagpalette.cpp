@@ -9,6 +9,7 @@
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
+#include "platform/colourvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,16 +76,16 @@ QColor TagPalette::entryBackground(int index) const
 {
     const Settings &s = m_env.state.settings;
     if (index == m_pressed)
-        return colourchoice::toQColor(s.pulldownPressedColour);
+        return colourvalue::toQColor(s.pulldownPressedColour);
     if (index == m_hover)
-        return colourchoice::toQColor(s.pulldownHighlightColour);
-    return colourchoice::toQColor(s.pulldownBackColour);
+        return colourvalue::toQColor(s.pulldownHighlightColour);
+    return colourvalue::toQColor(s.pulldownBackColour);
 }
 
 void TagPalette::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor back = colourchoice::toQColor(m_env.state.settings.pulldownBackColour);
+    const QColor back = colourvalue::toQColor(m_env.state.settings.pulldownBackColour);
     p.fillRect(rect(), back);
     for (int i = 0; i < m_rects.size(); ++i) {
         const QRect r = m_rects[i];

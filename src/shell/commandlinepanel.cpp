@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 constexpr int VisibleRows = 5;
@@ -89,7 +90,7 @@ void CommandLinePanel::syncHistory()
     if (count + 1 == history.size() && listMatches(0, 0, count)) {
         m_list->addItem(history.last());
     } else if (count == history.size() && count > 0 && listMatches(1, 0, count - 1)) {
-        delete m_list->takeItem(0);
+        const std::unique_ptr<QListWidgetItem> dropped(m_list->takeItem(0));
         m_list->addItem(history.last());
     } else if (count != history.size() || !listMatches(0, 0, count)) {
         m_list->clear();

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <memory>
 
 namespace {
 constexpr int ToolboxWidth = 230;
@@ -165,7 +166,8 @@ void MainWindow::runAndRestoreToolbar(const QString &command, bool refreshIndica
 void MainWindow::setPanelContent(Panel panel, QWidget *content)
 {
     QDockWidget *dock = m_docks[int(panel)];
-    delete dock->widget();
+    // The dock does not own what it held before: the old content goes with this.
+    const std::unique_ptr<QWidget> old(dock->widget());
     dock->setWidget(content);
 }
 

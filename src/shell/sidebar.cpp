@@ -1,6 +1,7 @@
 #include "shell/sidebar.h"
 
 #include "document/editorpane.h"
+#include "document/locallink.h"
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
@@ -19,7 +20,6 @@
 namespace {
 const QColor HtmlListColour(255, 255, 0);  // &H0000FFFF&
 const QColor ArtListColour(0, 255, 0);     // &H0000FF00&
-constexpr const char *FileScheme = "file:///";
 constexpr int SideBarWidthTwips = 2700;
 }  // namespace
 
@@ -115,35 +115,13 @@ void SideBar::refresh()
     m_list->setToolTip(paths::toNative(m_folder));
 }
 
-QString SideBar::localPathToUrl(const Settings &settings, const QString &path)
-{
-    QString url = path;
-    if (settings.localFileReference == 2 && !settings.htmlHome.isEmpty()
-        && url.left(settings.htmlHome.size()).compare(settings.htmlHome, Qt::CaseInsensitive) == 0)
-        url.remove(0, settings.htmlHome.size());
-    if (settings.addFileScheme) {
-        // An absolute path that begins with the separator already brings the third slash.
-        QString scheme = QString::fromLatin1(FileScheme);
-        if (url.startsWith(QLatin1Char('/')))
-            scheme.chop(1);
-        url.prepend(scheme);
-    }
-    if (settings.convertBackslashes)
-        url.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (settings.localFileReference == 1) {
-        const int cut = int(std::max(url.lastIndexOf(paths::separator()), url.lastIndexOf(QLatin1Char('\\'))));
-        url = url.mid(cut + 1);
-    }
-    return url;
-}
-
 QString SideBar::dragOpenText(Mode mode, const Settings &settings, const QString &fileName)
 {
     const QChar quote(QLatin1Char('"'));
     if (mode == Mode::Html)
-        return QStringLiteral("<A HREF=") + quote + localPathToUrl(settings, settings.htmlHome + fileName) + quote
+        return QStringLiteral("<A HREF=") + quote + localPathToUrl(settings.htmlHome + fileName, settings, LocalLinkForm::Text) + quote
                + QLatin1Char('>') + fileName + QStringLiteral("</A>");
-    return QStringLiteral("<IMG SRC=") + quote + localPathToUrl(settings, settings.artHome + fileName) + quote
+    return QStringLiteral("<IMG SRC=") + quote + localPathToUrl(settings.artHome + fileName, settings, LocalLinkForm::Text) + quote
            + QLatin1Char('>');
 }
 

@@ -52,8 +52,6 @@ public:
 
     /// The drag texts for file \a fileName of the current mode's folder.
     static QString dragOpenText(Mode mode, const Settings &settings, const QString &fileName);
-    /// LocalPathToUrl: link text for a local path by the local file settings.
-    static QString localPathToUrl(const Settings &settings, const QString &path);
 
     /// Runs a started drag; the default executes it. Tests may take the drag over.
     void setDragExecutor(std::function<void(QDrag &)> executor) { m_dragExecutor = std::move(executor); }

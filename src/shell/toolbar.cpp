@@ -16,14 +16,12 @@
 #include "shell/toolbarinfo.h"
 #include "shell/windowrules.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSet>
+#include <utility>
 
 namespace {
 
@@ -41,13 +39,6 @@ QFrame *groupSeparator(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedWidth(7);
     return line;
-}
-
-// The buttons after which a new group begins.
-const QSet<int> &groupEnds()
-{
-    static const QSet<int> ends{48, 12, 40, 44, 84, 136, 72, 104, 140, 124};
-    return ends;
 }
 
 bool isPaletteButton(ToolbarAction action)
@@ -78,6 +69,7 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
         m_hoverInfoEnabled = false;
         m_infoTimer.stop();
         closeHoverInfo();
+        finishPress();
     });
     connect(&m_hoverTimer, &QTimer::timeout, this, [this] {
         if (m_pressTimer.isActive())
@@ -92,8 +84,8 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
         m_infoTimer.stop();
     });
 
-    m_info = new ToolbarInfo;
-    connect(m_info, &ToolbarInfo::closedItself, this, [this] { m_infoTimer.stop(); });
+    m_info = std::make_unique<ToolbarInfo>();
+    connect(m_info.get(), &ToolbarInfo::closedItself, this, [this] { m_infoTimer.stop(); });
 
     buildRows();
     setLevel(app.state().toolbarLevel);
@@ -125,8 +117,9 @@ Toolbar::Toolbar(Application &app, QWidget *parent) : QWidget(parent), m_app(app
 
 Toolbar::~Toolbar()
 {
+    // A palette is a window of its own that ends itself when it closes; one
+    // still open goes with the toolbar.
     delete m_palette.data();
-    delete m_info;
 }
 
 void Toolbar::buildRows()
@@ -160,7 +153,7 @@ void Toolbar::buildRows()
         auto *b = new ToolbarButton(entry.index, icon, isPaletteButton(entry.action), m_rows[entry.row - 1]);
         b->setAccessibleName(hoverMessage(entry.index));
         layout->addWidget(b, 0, Qt::AlignVCenter);
-        if (groupEnds().contains(entry.index)) {
+        if (entry.endsGroup) {
             QFrame *line = groupSeparator(m_rows[entry.row - 1]);
             line->setMouseTracking(true);
             line->installEventFilter(this);
@@ -172,6 +165,12 @@ void Toolbar::buildRows()
     }
     for (QHBoxLayout *layout : layouts)
         layout->addStretch(1);
+}
+
+ToolbarButton *Toolbar::markingButton(ChangedMark mark) const
+{
+    const ToolbarButtonEntry *entry = toolbarlayout::markingButton(mark);
+    return entry ? button(entry->index) : nullptr;
 }
 
 ToolbarGrip *Toolbar::grip(int number) const { return (number >= 0 && number < 3) ? m_grips[number] : nullptr; }
@@ -273,10 +272,16 @@ void Toolbar::press(int index, Qt::MouseButton mouseButton)
         m_recordedButton = buttonOnScreen(index);
     }
     m_pressed = true;
+    m_pressedIndex = index;
     draw(index, ToolbarButton::Picture::Pressed);
+    // The button stays sunken until the press timer runs out; then the press
+    // completes (finishPress).
     m_pressTimer.start();
-    while (m_pressTimer.isActive())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Toolbar::finishPress()
+{
+    const int index = std::exchange(m_pressedIndex, -1);
     perform(index);
     m_app.letEventsRun();
     // The command ended the highlight; the button is raised again while the pointer stays on it.
@@ -321,7 +326,8 @@ void Toolbar::perform(int index)
         if (m_customTagsPalette) {
             // Its own left, with the top and height of the colour creator button of the same row.
             const QRect own = buttonOnScreen(index);
-            const QRect colours = buttonOnScreen(112);
+            const ToolbarButtonEntry *colourCreator = toolbarlayout::firstButton(ToolbarAction::ColourPalette);
+            const QRect colours = buttonOnScreen(colourCreator ? colourCreator->index : -1);
             const QRect anchor(own.left(), colours.top(), own.width(), colours.height());
             m_customTagsPalette(QPoint(anchor.left() + twips::toPixels(PaletteShiftTwips, logicalDpiX()),
                                        anchor.bottom() + 1));
@@ -400,14 +406,14 @@ void Toolbar::refreshSaveAllIndicator()
     bool anyChanged = false;
     for (DocumentWindow *doc : m_app.openDocuments())
         anyChanged = anyChanged || m_app.isModified(doc->index());
-    if (ToolbarButton *b = button(48))
+    if (ToolbarButton *b = markingButton(ChangedMark::AnyDocument))
         b->setChangedMark(anyChanged);
 }
 
 void Toolbar::refreshSaveIndicator()
 {
     DocumentWindow *doc = m_app.activeDocument();
-    if (ToolbarButton *b = button(8))
+    if (ToolbarButton *b = markingButton(ChangedMark::ActiveDocument))
         b->setChangedMark(doc && doc->isModified());
 }
 

@@ -2,12 +2,14 @@
 
 #include "palettes/colourchoice.h"
 #include "shell/toolbarbutton.h"
+#include "shell/toolbarbuttons.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Application;
 class ToolbarGrip;
@@ -31,10 +33,11 @@ public:
     explicit Toolbar(Application &app, QWidget *parent = nullptr);
     ~Toolbar() override;
 
-
     /// Hover(i): the pointer moves over button \a index.
     void hover(int index);
-    /// Press(i, button): a mouse button goes down on button \a index.
+    /// Press(i, button): a mouse button goes down on button \a index. A left
+    /// press sinks the button and returns; its command runs when the press
+    /// timer runs out (PressMs later), through the normal event loop.
     void press(int index, Qt::MouseButton button);
     /// The pointer left the hovered button for \a area.
     void leave(Area area);
@@ -63,7 +66,7 @@ public:
 
     ToolbarButton *button(int index) const { return m_buttons.value(index); }
     ToolbarGrip *grip(int number) const;
-    ToolbarInfo *infoWindow() const { return m_info; }
+    ToolbarInfo *infoWindow() const { return m_info.get(); }
     QWidget *openPalette() const { return m_palette; }
     int hoveredIndex() const { return m_hovered; }
     bool isPressed() const { return m_pressed; }
@@ -81,7 +84,9 @@ protected:
 private:
     void buildRows();
     void draw(int index, ToolbarButton::Picture picture);
+    void finishPress();
     void perform(int index);
+    ToolbarButton *markingButton(ChangedMark mark) const;
     QString hoverMessage(int index) const;
     QRect buttonOnScreen(int index) const;
     void showHoverInfo();
@@ -98,7 +103,7 @@ private:
     QWidget *m_rows[3] = {};
     ToolbarGrip *m_grips[3] = {};
     QHash<int, ToolbarButton *> m_buttons;
-    ToolbarInfo *m_info = nullptr;
+    std::unique_ptr<ToolbarInfo> m_info;  // a window of its own
     QPointer<QWidget> m_palette;
     colourchoice::RecentColours m_recent;
     QTimer m_pressTimer;  // Timer1
@@ -107,6 +112,7 @@ private:
     int m_level = 3;
     int m_hovered = 0;
     int m_infoButton = -1;
+    int m_pressedIndex = -1;  // the button of the press under way
     bool m_pressed = false;
     bool m_hoverInfoEnabled = false;
     QRect m_recordedButton;

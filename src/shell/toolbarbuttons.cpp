@@ -28,6 +28,19 @@ ToolbarButtonEntry special(int index, int row, const char *message, ToolbarActio
     return b;
 }
 
+// A separator line after the button.
+ToolbarButtonEntry groupEnd(ToolbarButtonEntry b)
+{
+    b.endsGroup = true;
+    return b;
+}
+
+ToolbarButtonEntry marking(ChangedMark mark, ToolbarButtonEntry b)
+{
+    b.changedMark = mark;
+    return b;
+}
+
 QVector<ToolbarButtonEntry> makeButtons()
 {
     using A = ToolbarAction;
@@ -37,23 +50,23 @@ QVector<ToolbarButtonEntry> makeButtons()
     b.last().command = QStringLiteral("NEWSETUP");
     b.last().themeIcon = QStringLiteral("document-new");
     b << command(4, 1, "Open New Document", "OPEN?", "open", "document-open")
-      << command(8, 1, "Save", "SAVECURRENTPAD", "save", "document-save")
-      << command(48, 1, "Save All", "SAVEALL", "saveall")
-      << command(12, 1, "Print", "PRINT", "print", "document-print")
+      << marking(ChangedMark::ActiveDocument, command(8, 1, "Save", "SAVECURRENTPAD", "save", "document-save"))
+      << groupEnd(marking(ChangedMark::AnyDocument, command(48, 1, "Save All", "SAVEALL", "saveall")))
+      << groupEnd(command(12, 1, "Print", "PRINT", "print", "document-print"))
       << command(16, 1, "Cut Selected Text", "Cut", "cut", "edit-cut")
       << command(20, 1, "Copy Selected Text", "Copy", "copy", "edit-copy")
       << command(24, 1, "Paste Selected Text", "Paste", "paste", "edit-paste")
-      << command(40, 1, "Delete Selected Text", "Delete", "delete", "edit-delete")
+      << groupEnd(command(40, 1, "Delete Selected Text", "Delete", "delete", "edit-delete"))
       << command(132, 1, "Find", "FIND}!!ASK!!", "find", "edit-find")
       << command(120, 1, "Undo", "UNDO", "undo", "edit-undo")
-      << special(44, 1, "Repeat Last HTML", A::RepeatLastHtml, 0, "repeat")
+      << groupEnd(special(44, 1, "Repeat Last HTML", A::RepeatLastHtml, 0, "repeat"))
       << command(52, 1, "Tile Windows Horizontal", "WINDOWTILE}HORIZONTAL", "tilehorizontal")
       << command(76, 1, "Tile Windows Vertical", "WINDOWTILE}VERTICAL", "tilevertical")
       << command(80, 1, "Cascade Windows", "WINDOWCASCADE", "cascade")
-      << command(84, 1, "Maximize Window", "WINDOWMAX", "maximize")
+      << groupEnd(command(84, 1, "Maximize Window", "WINDOWMAX", "maximize"))
       << command(228, 1, "Floating Toolbox", "TOOLBOX}ON", "toolbox")
       << command(128, 1, "Preview in Browser", "BROWSER}VIEW", "browser")
-      << command(136, 1, "Update Browser", "BROWSER}UPDATE", "browserupdate")
+      << groupEnd(command(136, 1, "Update Browser", "BROWSER}UPDATE", "browserupdate"))
       << command(88, 1, "Tool Tips", "TIPS", "tips")
       << command(92, 1, "Help !", "HELP", "help", "help-contents");
     // Row 2: text tags, tools and the custom macro buttons.
@@ -64,11 +77,11 @@ QVector<ToolbarButtonEntry> makeButtons()
       << command(64, 2, "Paragraph", "HTML}<P>", "paragraph")
       << command(68, 2, "Line Break", "HTML}<BR>", "linebreak")
       << command(56, 2, "Horizontal Rule", "WIZARD}RULE", "rule")
-      << command(72, 2, "Comment", "HTML}<!- } ->", "comment")
+      << groupEnd(command(72, 2, "Comment", "HTML}<!- } ->", "comment"))
       << command(96, 2, "Sort Selected Text", "SORT", "sort")
       << command(100, 2, "Insert Colour Code", "COLOURCODE", "colourcode")
-      << command(104, 2, "Font Wizard", "WIZARD}FONT", "font")
-      << command(140, 2, "Macro", "MACROS?", "macro");
+      << groupEnd(command(104, 2, "Font Wizard", "WIZARD}FONT", "font"))
+      << groupEnd(command(140, 2, "Macro", "MACROS?", "macro"));
     const QVector<int> &custom = customButtonSlots();
     for (int n = 1; n <= custom.size(); ++n) {
         b << special(custom[n - 1], 2, "", A::CustomButton, n, "");
@@ -77,7 +90,7 @@ QVector<ToolbarButtonEntry> makeButtons()
     // Row 3: side bar and the pull-down palettes.
     b << special(116, 3, "Side bar ON/OFF", A::SideBar, 0, "sidebar")
       << special(112, 3, "Colour Creator", A::ColourPalette, 0, "colours")
-      << special(124, 3, "Custom Tags", A::CustomTags, 0, "customtags")
+      << groupEnd(special(124, 3, "Custom Tags", A::CustomTags, 0, "customtags"))
       << special(172, 3, "Page Pull down", A::TagPalette, 1, "pagetags")
       << special(192, 3, "Heading Pull down", A::TagPalette, 6, "headings")
       << special(196, 3, "Logical Pull down", A::TagPalette, 7, "logical")
@@ -104,6 +117,22 @@ const ToolbarButtonEntry *button(int index)
 {
     for (const ToolbarButtonEntry &b : buttons())
         if (b.index == index)
+            return &b;
+    return nullptr;
+}
+
+const ToolbarButtonEntry *firstButton(ToolbarAction action)
+{
+    for (const ToolbarButtonEntry &b : buttons())
+        if (b.action == action)
+            return &b;
+    return nullptr;
+}
+
+const ToolbarButtonEntry *markingButton(ChangedMark mark)
+{
+    for (const ToolbarButtonEntry &b : buttons())
+        if (b.changedMark == mark)
             return &b;
     return nullptr;
 }

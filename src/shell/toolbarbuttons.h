@@ -16,6 +16,13 @@ enum class ToolbarAction {
     TagPalette,      // one of the eleven tag palettes
 };
 
+/// Which document state a button marks with its changed picture.
+enum class ChangedMark {
+    None,
+    ActiveDocument,  // the Save button: the active document has unsaved changes
+    AnyDocument,     // the Save All button: some open document has
+};
+
 /// One picture button of the toolbar (picToolbar).
 struct ToolbarButtonEntry {
     int index = 0;  // picture slot, a multiple of 4
@@ -26,6 +33,8 @@ struct ToolbarButtonEntry {
     int number = 0;   // custom button 1..10 or palette 1..11
     QString icon;       // our own picture: ":/icons/<icon>.svg"
     QString themeIcon;  // freedesktop icon name preferred when the theme has it
+    bool endsGroup = false;  // a separator line stands after it
+    ChangedMark changedMark = ChangedMark::None;
 };
 
 namespace toolbarlayout {
@@ -35,6 +44,12 @@ const QVector<ToolbarButtonEntry> &buttons();
 
 /// The button of picture slot \a index, or nullptr (160 is not a button).
 const ToolbarButtonEntry *button(int index);
+
+/// The first button whose action is \a action, or nullptr.
+const ToolbarButtonEntry *firstButton(ToolbarAction action);
+
+/// The button that marks \a mark, or nullptr.
+const ToolbarButtonEntry *markingButton(ChangedMark mark);
 
 /// The custom button slots in the order of custom buttons 1 to 10.
 const QVector<int> &customButtonSlots();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <memory>
 
 UrlManagerDialog::UrlManagerDialog(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
 {
@@ -99,7 +100,7 @@ void UrlManagerDialog::deleteUrl()
     QListWidgetItem *item = m_list->currentItem();
     if (!item || !item->isSelected() || !ask(DeleteQuestion, QuestionTitle))
         return;
-    delete m_list->takeItem(m_list->row(item));
+    const std::unique_ptr<QListWidgetItem> removed(m_list->takeItem(m_list->row(item)));
 }
 
 void UrlManagerDialog::clearAll()

@@ -2,8 +2,8 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/locallink.h"
 #include "platform/commondialogs.h"
-#include "wizards/wizardservices.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -58,7 +58,7 @@ QString PageWizardDialog::pickFilePath(const QString &title, const QString &fold
 QString PageWizardDialog::pickFileLink(const QString &title, const QString &folder, const QString &pipeFilter)
 {
     const QString path = pickFilePath(title, folder, pipeFilter);
-    return path.isEmpty() ? QString() : wizardservices::localPathToUrl(path, env().state.settings);
+    return path.isEmpty() ? QString() : localPathToUrl(path, env().state.settings, LocalLinkForm::Encoded);
 }
 
 void PageWizardDialog::showCodePreview()

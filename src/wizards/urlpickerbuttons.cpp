@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/locallink.h"
 #include "platform/commondialogs.h"
 #include "web/urlchooserdialog.h"
 #include "wizards/urlwizard.h"
@@ -78,5 +79,5 @@ void UrlPickerButtons::browse()
                                                      m_env.state.settings.htmlHome, m_browseFilter);
     if (path.isEmpty())
         return;
-    m_target->setText(m_transform ? m_transform(path) : wizardservices::localPathToUrl(path, m_env.state.settings));
+    m_target->setText(m_transform ? m_transform(path) : localPathToUrl(path, m_env.state.settings, LocalLinkForm::Encoded));
 }

@@ -3,10 +3,9 @@
 #include <QString>
 #include <optional>
 
-struct Settings;
-
 /// The services every wizard shares that need no window: the result markers,
-/// colour values and their HTML text, local paths as links, the file filters.
+/// colour values and their HTML text, the file filters (local paths as
+/// links: document/locallink.h).
 namespace wizardservices {
 
 // Markers a dialog leaves in wizardResult when it ends without a result.
@@ -64,10 +63,5 @@ QString htmlColourText(const ColourParts &parts);
 /// a character that is not a hexadecimal digit counts as 0. Nothing when the
 /// text has neither form. \a hadHash tells which form it had.
 std::optional<ColourParts> readColourText(const QString &text, bool *hadHash = nullptr);
-
-/// LocalPathToUrl: the link text for a local file path under the local file
-/// conversion settings (trim the HTML home folder, add "file:///", turn "\"
-/// into "/", keep the file name only).
-QString localPathToUrl(const QString &path, const Settings &settings);
 
 }  // namespace wizardservices

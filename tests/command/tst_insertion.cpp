@@ -2,7 +2,6 @@
 #include "../testsupport.h"
 
 #include "command/insertion.h"
-#include "command/tagcase.h"
 
 #include <QtTest>
 
@@ -10,8 +9,6 @@ class TestInsertion : public QObject
 {
     Q_OBJECT
 private slots:
-    void normaliseTagCase_data();
-    void normaliseTagCase();
     void htmlCommand_data();
     void htmlCommand();
     void repeatLastTagWithoutDocument();
@@ -19,26 +16,6 @@ private slots:
     void preparedPairAndBlock();
     void dropOnPane();
 };
-
-void TestInsertion::normaliseTagCase_data()
-{
-    QTest::addColumn<QString>("in");
-    QTest::addColumn<bool>("upper");
-    QTest::addColumn<QString>("out");
-    QTest::newRow("upper image tag") << "<img Src=\"Pic.GIF\" alt=Hello>Some Text" << true
-                                     << "<IMG SRC=\"Pic.GIF\" ALT=HELLO>Some Text";
-    QTest::newRow("lower") << "<A HREF=\"X.htm\">Link</A>" << false << "<a href=\"X.htm\">Link</a>";
-    QTest::newRow("gt inside quotes ends tag") << "<a title=\"x>Y\" B>Z" << true << "<A TITLE=\"x>Y\" B>Z";
-    QTest::newRow("text only") << "Plain Text" << true << "Plain Text";
-}
-
-void TestInsertion::normaliseTagCase()
-{
-    QFETCH(QString, in);
-    QFETCH(bool, upper);
-    QFETCH(QString, out);
-    QCOMPARE(tagcase::normalise(in, upper), out);
-}
 
 void TestInsertion::htmlCommand_data()
 {

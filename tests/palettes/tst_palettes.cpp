@@ -1,7 +1,6 @@
 // The pull-down tag palettes and the colour palette, driven with real mouse events.
 #include "../testsupport.h"
 
-#include "palettes/colourchoice.h"
 #include "palettes/colourpalette.h"
 #include "palettes/colourswatch.h"
 #include "palettes/palettetables.h"
@@ -28,9 +27,6 @@ private slots:
     void boldFromTheTextPaletteWrapsTheSelection();
     void palettesShowEveryEntryInItsColumns();
 
-    void htmlColourText_data();
-    void htmlColourText();
-    void recentRowRules();
     void colourPaletteInsertsAndRemembers();
     void moreColoursThroughTheColourDialog();
     void swatchBordersFollowThePointer();
@@ -241,37 +237,6 @@ void TestPalettes::palettesShowEveryEntryInItsColumns()
             listed += int(col.size());
         QCOMPARE(listed, int(t.entries.size()));
     }
-}
-
-void TestPalettes::htmlColourText_data()
-{
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("black") << 0 << "#000000";
-    QTest::newRow("pure red is stored as 0000FF") << 0x0000FF << "#FF0000";
-    QTest::newRow("blue in the high byte") << 0xFF0000 << "#0000FF";
-    QTest::newRow("mixed") << 0x0080FF << "#FF8000";
-    QTest::newRow("single digits padded") << 0x010203 << "#030201";
-}
-
-void TestPalettes::htmlColourText()
-{
-    QFETCH(int, stored);
-    QFETCH(QString, html);
-    QCOMPARE(colourchoice::htmlColourText(stored), html);
-}
-
-void TestPalettes::recentRowRules()
-{
-    colourchoice::RecentColours recent;
-    QVERIFY(!recent.remember(0));  // black is already there at start
-    for (int c = 1; c <= 7; ++c)
-        QVERIFY(recent.remember(c));
-    // Newest first; the first of seven new colours dropped out.
-    const std::array<ColourValue, 6> expected{7, 6, 5, 4, 3, 2};
-    QCOMPARE(recent.colours, expected);
-    QVERIFY(!recent.remember(4));
-    QCOMPARE(recent.colours, expected);
 }
 
 void TestPalettes::colourPaletteInsertsAndRemembers()

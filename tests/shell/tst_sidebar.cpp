@@ -1,6 +1,7 @@
 // The side bar: its two modes, file patterns, opening and dragging files.
 #include "../testsupport.h"
 
+#include "document/locallink.h"
 #include "shell/sidebar.h"
 
 #include <QDrag>
@@ -22,8 +23,6 @@ private slots:
     void quickClickStartsNoDrag();
     void heldPressDragsTheLinkOntoAPane();
     void artModeDragsAnImageTag();
-    void localPathToUrl_data();
-    void localPathToUrl();
 
 private:
     void makeFiles(const QString &folder, const QStringList &names);
@@ -174,7 +173,7 @@ void TestSideBar::heldPressDragsTheLinkOntoAPane()
     QListWidget *list = m_bar->fileList();
     const QPoint pos = list->visualItemRect(item(QStringLiteral("index.htm"))).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, pos);
-    const QString url = SideBar::localPathToUrl(s, s.htmlHome + QStringLiteral("index.htm"));
+    const QString url = localPathToUrl(s.htmlHome + QStringLiteral("index.htm"), s, LocalLinkForm::Text);
     QCOMPARE(m_app->state().dragOpenText, QStringLiteral("<A HREF=\"") + url + QStringLiteral("\">index.htm</A>"));
     QCOMPARE(m_app->state().dragCloseText, QString());
     QTRY_VERIFY_WITH_TIMEOUT(dragged, 1000);
@@ -199,37 +198,6 @@ void TestSideBar::artModeDragsAnImageTag()
     QCOMPARE(m_app->state().dragOpenText, QStringLiteral("<IMG SRC=\"logo.gif\">"));
     QTRY_COMPARE_WITH_TIMEOUT(doc->currentPane()->text().toLower(), QStringLiteral("<img src=\"logo.gif\">"), 1000);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, pos);
-}
-
-void TestSideBar::localPathToUrl_data()
-{
-    QTest::addColumn<int>("reference");
-    QTest::addColumn<bool>("scheme");
-    QTest::addColumn<bool>("convert");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("url");
-    const QString home = QStringLiteral("C:\\WEB\\");
-    QTest::newRow("best trim") << 2 << true << true << "c:\\web\\pics\\a.gif" << "file:///pics/a.gif";
-    QTest::newRow("best trim outside home") << 2 << false << true << "d:\\x\\a.gif" << "d:/x/a.gif";
-    QTest::newRow("full, all off") << 0 << false << false << "C:\\WEB\\A.HTM" << "C:\\WEB\\A.HTM";
-    QTest::newRow("full with scheme") << 0 << true << true << "C:\\WEB\\A.HTM" << "file:///C:/WEB/A.HTM";
-    QTest::newRow("file name only, no conversion") << 1 << true << false << "C:\\WEB\\A.HTM" << "A.HTM";
-    QTest::newRow("absolute path keeps three slashes") << 0 << true << true << "/srv/web/a.htm" << "file:///srv/web/a.htm";
-}
-
-void TestSideBar::localPathToUrl()
-{
-    QFETCH(int, reference);
-    QFETCH(bool, scheme);
-    QFETCH(bool, convert);
-    QFETCH(QString, path);
-    QFETCH(QString, url);
-    Settings s;
-    s.htmlHome = QStringLiteral("C:\\WEB\\");
-    s.localFileReference = reference;
-    s.addFileScheme = scheme;
-    s.convertBackslashes = convert;
-    QCOMPARE(SideBar::localPathToUrl(s, path), url);
 }
 
 QTEST_MAIN(TestSideBar)

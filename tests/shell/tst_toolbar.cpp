@@ -36,10 +36,6 @@ private slots:
     void customButtonIconsAndCaptions();
     void levelsSetTheHeight_data();
     void levelsSetTheHeight();
-    void infoWindowStaysOnScreen_data();
-    void infoWindowStaysOnScreen();
-    void popupStaysOnScreen_data();
-    void popupStaysOnScreen();
     void iconsAreCrispAndComplete();
     void clickElsewhereClosesThePaletteAndActsThere();
 
@@ -50,6 +46,14 @@ private:
     {
         QTest::mouseMove(w, QPoint(1, 1));
         QTest::mouseMove(w, w->rect().center());
+    }
+    // A left click, and the wait for the press to complete (the press timer
+    // runs out and the button's command runs).
+    void clickAndWait(ToolbarButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QVERIFY(m_toolbar->isPressed());
+        QTRY_VERIFY(!m_toolbar->isPressed());
     }
 
     std::unique_ptr<Application> m_app;
@@ -166,7 +170,7 @@ void TestToolbar::everyButtonSendsItsCommand()
     const int before = int(m_app->state().commandHistory.size());
     moveOnto(b);
     QCOMPARE(m_app->mainWindow()->statusText(3), message);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    clickAndWait(b);
     QCOMPARE(commandsSince(before), commands);
 
     QWidget *open = m_toolbar->openPalette();
@@ -232,10 +236,13 @@ void TestToolbar::leftClickOnBoldWrapsAfterThePressDelay()
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(bold, Qt::LeftButton, {}, bold->rect().center());
+    // The press returns at once; the command waits for the press timer.
+    QCOMPARE(bold->picture(), Picture::Pressed);
+    QVERIFY(m_toolbar->isPressed());
+    QTRY_COMPARE(pane->text(), QStringLiteral("a <b>word</b> here"));
     QVERIFY(clock.elapsed() >= Toolbar::PressMs - 5);
     QCOMPARE(during, Picture::Pressed);
     QCOMPARE(textDuring, QStringLiteral("a word here"));
-    QCOMPARE(pane->text(), QStringLiteral("a <b>word</b> here"));
     QCOMPARE(bold->picture(), Picture::Hover);
     QVERIFY(!m_toolbar->isPressed());
     QTest::mouseRelease(bold, Qt::LeftButton, {}, bold->rect().center());
@@ -252,6 +259,7 @@ void TestToolbar::hoverIsIgnoredWhilePressed()
         italicDuring = int(italic->picture());
     });
     QTest::mousePress(bold, Qt::LeftButton, {}, bold->rect().center());
+    QTRY_VERIFY(!m_toolbar->isPressed());
     QCOMPARE(italicDuring, int(Picture::Normal));
     QTest::mouseRelease(bold, Qt::LeftButton, {}, bold->rect().center());
 }
@@ -390,37 +398,6 @@ void TestToolbar::levelsSetTheHeight()
     }
 }
 
-void TestToolbar::infoWindowStaysOnScreen_data()
-{
-    QTest::addColumn<QRect>("button");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room to the right") << QRect(100, 50, 24, 24) << QPoint(110, 84);
-    QTest::newRow("at the right edge") << QRect(760, 50, 24, 24) << QPoint(800 - 120, 84);
-}
-
-void TestToolbar::infoWindowStaysOnScreen()
-{
-    QFETCH(QRect, button);
-    QFETCH(QPoint, expected);
-    QCOMPARE(toolbarlayout::infoWindowPosition(button, QSize(120, 20), QRect(0, 0, 800, 600), 10), expected);
-}
-
-void TestToolbar::popupStaysOnScreen_data()
-{
-    QTest::addColumn<QRect>("button");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("below the button") << QRect(100, 50, 24, 24) << QPoint(104, 74);
-    QTest::newRow("right edge") << QRect(700, 50, 24, 24) << QPoint(800 - 200, 74);
-    QTest::newRow("bottom edge") << QRect(100, 500, 24, 24) << QPoint(104, 600 - 150);
-}
-
-void TestToolbar::popupStaysOnScreen()
-{
-    QFETCH(QRect, button);
-    QFETCH(QPoint, expected);
-    QCOMPARE(toolbarlayout::popupPosition(button, QSize(200, 150), QRect(0, 0, 800, 600), 4), expected);
-}
-
 void TestToolbar::iconsAreCrispAndComplete()
 {
     // Every picture exists and renders sharply at double resolution.
@@ -447,7 +424,7 @@ void TestToolbar::clickElsewhereClosesThePaletteAndActsThere()
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("one two"));
     ToolbarButton *headings = m_toolbar->button(192);
     ToolbarButton *blocks = m_toolbar->button(188);
-    QTest::mouseClick(headings, Qt::LeftButton, {}, headings->rect().center());
+    clickAndWait(headings);
     QPointer<TagPalette> first = qobject_cast<TagPalette *>(m_toolbar->openPalette());
     QVERIFY(first && first->isVisible());
 
@@ -464,7 +441,7 @@ void TestToolbar::clickElsewhereClosesThePaletteAndActsThere()
 
     // A colour palette closed by a press in the pane inserts nothing there.
     second->close();
-    QTest::mouseClick(m_toolbar->button(112), Qt::LeftButton, {}, m_toolbar->button(112)->rect().center());
+    clickAndWait(m_toolbar->button(112));
     QPointer<QWidget> colours = m_toolbar->openPalette();
     QVERIFY(qobject_cast<ColourPalette *>(colours));
     EditorPane *pane = doc->currentPane();

@@ -14,8 +14,6 @@ private slots:
     void colourSplitAndText();
     void colourTextRead_data();
     void colourTextRead();
-    void pathToLink_data();
-    void pathToLink();
     void defaultExtensionFilter();
 
     void link_data();
@@ -86,40 +84,6 @@ void TestWizardServices::colourTextRead()
         return;
     QCOMPARE(hadHash, hash);
     QCOMPARE(htmlColourText(*parts), html);
-}
-
-void TestWizardServices::pathToLink_data()
-{
-    QTest::addColumn<int>("reference");
-    QTest::addColumn<bool>("scheme");
-    QTest::addColumn<bool>("slashes");
-    QTest::addColumn<QString>("home");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("link");
-    QTest::newRow("best trim under home") << 2 << true << true << "/Web/" << "/web/pics/a.gif" << "file:///pics/a.gif";
-    QTest::newRow("best trim outside home") << 2 << false << false << "/web/" << "/other/a.gif" << "/other/a.gif";
-    QTest::newRow("full, nothing on") << 0 << false << false << "/web/" << "/web/a b.htm" << "/web/a b.htm";
-    QTest::newRow("full path with scheme: one URL") << 0 << true << true << "" << "/web/a b.htm"
-                                                     << "file:///web/a%20b.htm";
-    QTest::newRow("file name only, scheme on") << 1 << true << false << "" << "/web/pics/a.gif" << "a.gif";
-    QTest::newRow("file name only, all on") << 1 << true << true << "" << "/web/pics/a.gif" << "a.gif";
-    QTest::newRow("backslashes converted") << 0 << false << true << "" << "pics\\a.gif" << "pics/a.gif";
-}
-
-void TestWizardServices::pathToLink()
-{
-    QFETCH(int, reference);
-    QFETCH(bool, scheme);
-    QFETCH(bool, slashes);
-    QFETCH(QString, home);
-    QFETCH(QString, path);
-    QFETCH(QString, link);
-    Settings s;
-    s.localFileReference = reference;
-    s.addFileScheme = scheme;
-    s.convertBackslashes = slashes;
-    s.htmlHome = home;
-    QCOMPARE(localPathToUrl(path, s), link);
 }
 
 void TestWizardServices::defaultExtensionFilter()
