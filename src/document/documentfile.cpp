@@ -296,10 +296,12 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
     if (exists && S_ISDIR(old.st_mode))
         return fail(systemError(EISDIR));
     // A read-only file stays as it is, even for a user the system would let replace it.
-    if (exists && S_ISREG(old.st_mode)
-        && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
-            || ::access(QFile::encodeName(target).constData(), W_OK) != 0))
-        return fail(systemError(EACCES));
+    if (exists && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return fail(systemError(EACCES));
+        if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+            return fail(systemError(errno));  // EACCES, or EROFS on a read-only file system
+    }
     const mode_t mode = options.permissions ? toMode(*options.permissions)
                         : exists            ? (old.st_mode & 07777)
                                             : defaultMode();

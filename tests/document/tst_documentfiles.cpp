@@ -100,7 +100,7 @@ void TestDocumentFiles::openSaveThroughThePaneIsByteIdentical_data()
     QTest::newRow("separators") << QString::fromUtf8("a\u2028b\u2029c\r\n").toUtf8();
     QTest::newRow("noncharacters") << QString::fromUtf8("<p>\uFDD0</p>\uFDD1\n").toUtf8();
     QTest::newRow("utf-16le bom, mixed") << QByteArray("\xFF\xFE" "a\0\r\0b\0\n\0", 10);
-    QTest::newRow("utf-8 bom, no final end") << QByteArray("\xEF\xBB\xBFa\nb");
+    QTest::newRow("utf-8 bom, no final end") << QByteArray("\xEF\xBB\xBF" "a\nb");
 }
 
 void TestDocumentFiles::openSaveThroughThePaneIsByteIdentical()
