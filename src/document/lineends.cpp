@@ -72,14 +72,24 @@ std::vector<qsizetype> matchLines(const QStringList &before, const QStringList &
         return match;
     }
 
-    // Myers' greedy forward search over the middle, keeping each round's frontier.
-    const qsizetype offset = n + m + 1;
+    // Myers' greedy forward search over the middle. Each round keeps only its
+    // own frontier (diagonals -d..d), and lines are compared by hash first.
+    std::vector<size_t> hashA(static_cast<size_t>(n));
+    std::vector<size_t> hashB(static_cast<size_t>(m));
+    for (qsizetype i = 0; i < n; ++i)
+        hashA[size_t(i)] = qHash(before[head + i]);
+    for (qsizetype j = 0; j < m; ++j)
+        hashB[size_t(j)] = qHash(now[head + j]);
+    auto same = [&](qsizetype x, qsizetype y) {
+        return hashA[size_t(x)] == hashB[size_t(y)] && before[head + x] == now[head + y];
+    };
+    const qsizetype maxD = std::min<qsizetype>(n + m, MaxDiffSteps);
+    const qsizetype offset = maxD + 1;
     std::vector<qsizetype> v(size_t(2 * offset + 1), 0);
-    std::vector<std::vector<qsizetype>> trace;
-    auto same = [&](qsizetype x, qsizetype y) { return before[head + x] == now[head + y]; };
+    std::vector<std::vector<qsizetype>> trace;  // round d: v[offset-d .. offset+d] before the round
     qsizetype found = -1;
-    for (qsizetype d = 0; d <= std::min<qsizetype>(n + m, MaxDiffSteps) && found < 0; ++d) {
-        trace.push_back(v);
+    for (qsizetype d = 0; d <= maxD && found < 0; ++d) {
+        trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
         for (qsizetype k = -d; k <= d; k += 2) {
             qsizetype x = (k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]))
                             ? v[size_t(offset + k + 1)]
@@ -105,10 +115,11 @@ std::vector<qsizetype> matchLines(const QStringList &before, const QStringList &
     qsizetype x = n, y = m;
     for (qsizetype d = found; d > 0; --d) {
         const std::vector<qsizetype> &pv = trace[size_t(d)];
+        auto at = [&pv, d](qsizetype k) { return pv[size_t(k + d)]; };  // k in -d..d
         const qsizetype k = x - y;
-        const bool down = k == -d || (k != d && pv[size_t(offset + k - 1)] < pv[size_t(offset + k + 1)]);
+        const bool down = k == -d || (k != d && at(k - 1) < at(k + 1));
         const qsizetype prevK = down ? k + 1 : k - 1;
-        const qsizetype prevX = pv[size_t(offset + prevK)];
+        const qsizetype prevX = at(prevK);
         const qsizetype prevY = prevX - prevK;
         const qsizetype startX = down ? prevX : prevX + 1;
         while (x > startX && y > startX - k) {
@@ -183,11 +194,6 @@ Split split(const QString &fileText)
         out.paneText = fileText;  // the pane's own form already: no copy
         return out;
     }
-    if (uniform) {
-        out.paneText = fileText;
-        out.paneText.replace(text(out.dominant), CrLf);
-        return out;
-    }
     out.paneText.reserve(fileText.size() + ends.size());
     qsizetype from = 0;
     for (qsizetype i = 0; i < fileText.size();) {
@@ -197,15 +203,18 @@ Split split(const QString &fileText)
             ++i;
             continue;
         }
-        out.record.lines << fileText.mid(from, i - from);
+        if (!uniform)
+            out.record.lines << fileText.mid(from, i - from);
         out.paneText += QStringView(fileText).mid(from, i - from);
         out.paneText += CrLf;
         i += step;
         from = i;
     }
-    out.record.lines << fileText.mid(from);
     out.paneText += QStringView(fileText).mid(from);
-    out.record.ends = ends;
+    if (!uniform) {
+        out.record.lines << fileText.mid(from);
+        out.record.ends = ends;
+    }
     return out;
 }
 
