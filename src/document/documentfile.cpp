@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -38,13 +37,35 @@ std::optional<QString> fromUtf8Strict(QByteArrayView bytes)
 
 bool hasUtf16Bom(const QByteArray &bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
 
+/// UTF-16 after the BOM, unit for unit: a lone surrogate stays as it is (a
+/// QString holds it), so the file is written back unchanged. An odd last byte
+/// is dropped.
 QString fromUtf16(const QByteArray &bytes, TextEncoding &encoding)
 {
     const bool le = bytes.at(0) == '\xFF';
     encoding = le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
-    QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                           QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes).sliced(2));
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData()) + 2;
+    QString text((bytes.size() - 2) / 2, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i, p += 2)
+        d[i] = le ? char16_t(p[0] | (p[1] << 8)) : char16_t((p[0] << 8) | p[1]);
+    return text;
+}
+
+QByteArray toUtf16(const QString &text, bool littleEndian, bool bom)
+{
+    QByteArray out;
+    out.reserve(2 * text.size() + 2);
+    auto put = [&out, littleEndian](char16_t u) {
+        const char lo = char(u & 0xFF), hi = char(u >> 8);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    };
+    if (bom)
+        put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
 }
 
 QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
@@ -113,6 +134,10 @@ ReadResult decode(const QByteArray &bytes)
     QString text;
     std::optional<QString> utf8;
     if (hasUtf16Bom(bytes)) {
+        if (bytes.size() % 2 != 0) {  // half a character: not UTF-16 after all
+            r.error = ReadError::NotText;
+            return r;
+        }
         r.format = {TextEncoding::Utf16LE, true, LineEnd::CrLf};
         text = fromUtf16(bytes, r.format.encoding);
     } else if (bytes.contains('\0')) {
@@ -172,12 +197,8 @@ QByteArray encode(const QString &fileText, DocumentFormat &format)
     case TextEncoding::Utf8:
         return (format.bom ? QByteArray(Utf8Bom) : QByteArray()) + fileText.toUtf8();
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        QStringEncoder encoder(format.encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE
-                                                                        : QStringConverter::Utf16BE,
-                               format.bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-        return encoder.encode(fileText);
-    }
+    case TextEncoding::Utf16BE:
+        return toUtf16(fileText, format.encoding == TextEncoding::Utf16LE, format.bom);
     }
     return fileText.toUtf8();
 }

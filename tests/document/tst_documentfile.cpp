@@ -56,6 +56,8 @@ void TestDocumentFile::decode_data()
                                   << int(TextEncoding::Windows1252) << false << crlf;
     QTest::newRow("broken utf-8 after a bom") << QByteArray("\xEF\xBB\xBF\xE9") << 0 << QString::fromUtf8("ï»¿é")
                                               << int(TextEncoding::Windows1252) << false << crlf;
+    QTest::newRow("utf-16 bom, odd length") << QByteArray("\xFF\xFEh\0i", 5) << int(ReadError::NotText) << ""
+                                            << int(TextEncoding::Utf16LE) << true << crlf;
     QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << int(ReadError::NotText) << "" << utf8 << false
                             << crlf;
     QTest::newRow("empty") << QByteArray() << 0 << "" << utf8 << false << crlf;
@@ -107,6 +109,8 @@ void TestDocumentFile::roundTripIsByteIdentical_data()
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE<\0p\0>\0\r\0\n\0", 12);
     QTest::newRow("utf-16le mixed") << QByteArray("\xFF\xFE" "a\0\r\0b\0\n\0c\0\x28\x20", 14);
     QTest::newRow("utf-16be lf") << QByteArray("\xFE\xFF\0a\0\n\0b", 8);
+    QTest::newRow("utf-16le lone surrogates") << QByteArray("\xFF\xFE\x00\xD8" "a\0\x00\xDC", 8);
+    QTest::newRow("utf-16le pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6);
     QTest::newRow("windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D \xA0\xFF\r\n");
     QTest::newRow("windows-1252 mixed ends") << QByteArray("caf\xE9\rna\xEFve\n\x80\r\n");
 }
