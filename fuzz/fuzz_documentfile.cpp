@@ -1,6 +1,7 @@
 // Opening a document: encoding and line-end detection. A file that opens
 // without edits saves back to the same bytes.
 #include "document/documentfile.h"
+#include "document/lineends.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -10,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (r.error != documentfile::ReadError::None)
         return 0;
     DocumentFormat format = r.format;
-    const QByteArray saved = documentfile::encode(r.text, format);
+    lineends::Record record = r.lineEnds;
+    const QByteArray saved = documentfile::encode(lineends::join(r.text, format.lineEnd, record), format);
     FUZZ_CHECK(format == r.format);
     FUZZ_CHECK(saved == bytes);
     return 0;

@@ -1,12 +1,9 @@
 #include "command/macrofiles.h"
 
 #include "command/commandfields.h"
-#include "command/macrorunner.h"
+#include "document/documentfile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace macrofiles {
 
@@ -38,11 +35,11 @@ QStringList list(const QString &folder)
                          QDir::Name | QDir::IgnoreCase);
 }
 
-QString toEditorText(const QString &fileText) { return macrorunner::splitLines(fileText).join(u'\n'); }
+QString toEditorText(const QString &fileText) { return documentfile::splitLines(fileText).join(u'\n'); }
 
 QString toFileText(const QString &editorText)
 {
-    QString text = macrorunner::splitLines(editorText).join(CrLf);
+    QString text = documentfile::splitLines(editorText).join(CrLf);
     if (!text.endsWith(CrLf))
         text += CrLf;
     return text;
@@ -76,27 +73,12 @@ QString fromHistory(const QStringList &commands, int *skipped)
 
 bool write(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return documentfile::writeAtomically(path, text.toUtf8(), error);
 }
 
 bool read(const QString &path, QString *text)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    // The macro runner reads the same way: UTF-8, or Latin-1 for older files.
-    QString decoded = QString::fromUtf8(bytes);
-    if (decoded.contains(QChar::ReplacementCharacter))
-        decoded = QString::fromLatin1(bytes);
-    *text = decoded;
-    return true;
+    return documentfile::readData(path, text);
 }
 
 }  // namespace macrofiles

@@ -42,8 +42,8 @@ QString fromHistory(const QStringList &commands, int *skipped = nullptr);
 /// the platform's description of the error into \a error.
 bool write(const QString &path, const QString &text, QString *error);
 
-/// Reads the whole file into \a text (UTF-8, or Latin-1 when it is not UTF-8);
-/// false when it cannot be read.
+/// Reads the whole file into \a text, decoded as the macro runner reads it
+/// (see documentfile::decodeData); false when it cannot be read.
 bool read(const QString &path, QString *text);
 
 }  // namespace macrofiles

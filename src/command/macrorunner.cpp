@@ -2,32 +2,10 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "platform/messages.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace macrorunner {
-
-QStringList splitLines(const QString &text)
-{
-    // Macros written on this platform end their lines with LF alone, so a LF
-    // that follows no CR ends a line too; the LF of a CR LF pair is dropped.
-    QStringList lines;
-    QString current;
-    QChar previous;
-    for (const QChar c : text) {
-        if (c == u'\r' || (c == u'\n' && previous != u'\r')) {
-            lines << current;
-            current.clear();
-        } else if (c != u'\n') {
-            current += c;
-        }
-        previous = c;
-    }
-    lines << current;
-    return lines;
-}
 
 QString lineErrorText(int k, const QString &line)
 {
@@ -42,18 +20,16 @@ Result run(ActionEnv &env, const QString &path)
         env.messages.show(QString::fromLatin1(NoMacroSelected));
         return result;
     }
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    env.documents.setBusy(true);
+    QString text;
+    if (!documentfile::readData(path, &text)) {
+        env.documents.setBusy(false);
         env.messages.show(QString::fromLatin1(CannotOpenMacro) + path);
         return result;
     }
-    env.documents.setBusy(true);
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
-        text = QString::fromLatin1(bytes);
-    const QStringList lines = splitLines(text);
+    // Macros written on this platform end their lines with LF alone: every
+    // line end counts.
+    const QStringList lines = documentfile::splitLines(text);
     env.documents.setBusy(false);
     result.opened = true;
 

@@ -11,11 +11,6 @@ namespace macrorunner {
 constexpr const char *NoMacroSelected = "No Macros Selected";
 constexpr const char *CannotOpenMacro = "Can't open macro : ";
 
-/// Splits macro text into lines: every CR ends a line, and so does a LF that
-/// follows no CR (the LF of a CR LF pair is dropped); the text after the last
-/// break is one more line.
-QStringList splitLines(const QString &text);
-
 /// The line-error message for line k (0-based) with its text.
 QString lineErrorText(int k, const QString &line);
 

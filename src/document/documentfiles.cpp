@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/backupwrite.h"
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -127,6 +126,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     doc->setCaption(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
+    doc->lineEnds() = read.lineEnds;
     AppState &state = m_env.state;
     const bool wasBusy = state.colouringBusy;
     state.colouringBusy = true;
@@ -170,7 +170,8 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     if (!window)
         return false;
     const QString path = applyFilenameCase(requestedPath, m_env.state.settings.filenameCase);
-    const QString text = window->currentPane()->text();
+    lineends::Record written;
+    const QString text = window->fileText(&written);
     bool onlySpaces = true;
     for (const QChar c : text)
         if (c != u' ') {
@@ -209,7 +210,8 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     // replacing a link planted in its place instead of writing through it.
     QString backupError;
     const bool backupOk = !ok || !m_env.state.settings.backupOnSave
-                       || backupwrite::writeReplacing(path + ".bak", bytes, QFileInfo(path).permissions(), &backupError);
+                       || documentfile::writeAtomically(path + ".bak", bytes, &backupError,
+                                                        {QFileInfo(path).permissions(), true});
     m_env.documents.setBusy(false);
     if (!ok) {
         m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
@@ -220,6 +222,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
         m_env.messages.show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
                               QMessageBox::Warning);
     window->setFormat(format);
+    window->lineEnds() = std::move(written);
     window->setCaption(path);
     window->diskState().read = window->diskState().noticed = stampFile(path);
     window->clearModified();

@@ -140,6 +140,15 @@ void DocumentWindow::setCaption(const QString &caption)
 
 bool DocumentWindow::isUntitled() const { return m_untitled; }
 
+QString DocumentWindow::fileText(lineends::Record *written) const
+{
+    lineends::Record record = m_lineEnds;
+    QString text = lineends::join(currentPane()->text(), m_format.lineEnd, record);
+    if (written)
+        *written = std::move(record);
+    return text;
+}
+
 EditorPane *DocumentWindow::currentPane() const { return m_env.state.settings.wordWrap ? m_text1 : m_text2; }
 
 EditorPane *DocumentWindow::focusedPane() const

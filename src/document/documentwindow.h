@@ -2,6 +2,7 @@
 
 #include "document/documentformat.h"
 #include "document/filestamp.h"
+#include "document/lineends.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,6 +62,13 @@ public:
 
     DocumentFormat format() const { return m_format; }
     void setFormat(const DocumentFormat &format) { m_format = format; }
+    /// The file's own line ends where they differ from the format's, written
+    /// back at save (the pane keeps lines only).
+    lineends::Record &lineEnds() { return m_lineEnds; }
+    const lineends::Record &lineEnds() const { return m_lineEnds; }
+    /// The text the file gets: the pane's lines with the file's own line ends;
+    /// \a written receives the record that describes it (for after a save).
+    QString fileText(lineends::Record *written = nullptr) const;
 
     /// Shows the current pane, hides the other and optionally focuses it.
     void showCurrentPane(bool focus = true);
@@ -110,6 +118,7 @@ private:
     bool m_untitled = true;
     DiskState m_diskState;
     DocumentFormat m_format;
+    lineends::Record m_lineEnds;
     QTabWidget *m_tabs = nullptr;
     EditorPane *m_text1 = nullptr;
     EditorPane *m_text2 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
@@ -85,14 +85,10 @@ private:
                 it = m_kept.insert(m_kept.end(),
                                    {doc, dir + QStringLiteral("/%1-%2").arg(::getpid()).arg(doc->index()) + Suffix});
             }
-            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->currentPane()->text(), {}};
-            QSaveFile f(it->file);
-            if (f.open(QIODevice::WriteOnly)) {
-                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                f.write(encode(e));
-                if (f.commit())
-                    it->revision = revision;
-            }
+            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->fileText(), {}};
+            if (documentfile::writeAtomically(it->file, encode(e), nullptr,
+                                              {QFileDevice::ReadOwner | QFileDevice::WriteOwner}))
+                it->revision = revision;
         }
     }
 
@@ -113,21 +109,33 @@ QByteArray encode(const Entry &entry)
     QByteArray bytes(Magic);
     QDataStream out(&bytes, QIODevice::Append);
     out.setVersion(QDataStream::Qt_6_4);
-    out << entry.name << int(entry.format.encoding) << entry.format.bom << entry.format.lfOnly << entry.text;
+    out << entry.name << int(entry.format.encoding) << entry.format.bom << int(entry.format.lineEnd) << entry.text;
     return bytes;
 }
 
 bool decode(const QByteArray &bytes, Entry &entry)
 {
-    if (!bytes.startsWith(Magic))
+    const bool v1 = bytes.startsWith(MagicV1);
+    if (!v1 && !bytes.startsWith(Magic))
         return false;
     QDataStream in(bytes.sliced(qsizetype(sizeof(Magic) - 1)));
     in.setVersion(QDataStream::Qt_6_4);
     int encoding = 0;
-    in >> entry.name >> encoding >> entry.format.bom >> entry.format.lfOnly >> entry.text;
-    if (in.status() != QDataStream::Ok || encoding < 0 || encoding > int(TextEncoding::Windows1252))
+    int lineEnd = 0;
+    in >> entry.name >> encoding >> entry.format.bom;
+    if (v1) {
+        bool lfOnly = false;
+        in >> lfOnly;
+        lineEnd = int(lfOnly ? LineEnd::Lf : LineEnd::CrLf);
+    } else {
+        in >> lineEnd;
+    }
+    in >> entry.text;
+    if (in.status() != QDataStream::Ok || encoding < 0 || encoding > int(TextEncoding::Windows1252) || lineEnd < 0
+        || lineEnd > int(LineEnd::Fdd1))
         return false;
     entry.format.encoding = TextEncoding(encoding);
+    entry.format.lineEnd = LineEnd(lineEnd);
     return true;
 }
 
@@ -180,11 +188,17 @@ void offerRecovery(ActionEnv &env, bool force)
             DocumentWindow *doc = env.documents.newDocument();
             if (!e.name.isEmpty())
                 doc->setCaption(e.name);
-            doc->setFormat(e.format);
+            // The pane takes the lines; the file's own line ends are kept beside it.
+            lineends::Split split = lineends::split(e.text);
+            DocumentFormat format = e.format;
+            if (!split.record.uniform() || split.paneText != e.text)
+                format.lineEnd = split.dominant;
+            doc->setFormat(format);
+            doc->lineEnds() = std::move(split.record);
             AppState &state = env.state;
             const bool wasBusy = state.colouringBusy;
             state.colouringBusy = true;
-            doc->currentPane()->setText(e.text);
+            doc->currentPane()->setText(split.paneText);
             state.colouringBusy = wasBusy;
             doc->markModified();
         }

@@ -15,11 +15,13 @@ namespace journal {
 struct Entry {
     QString name;  // the document's file name; empty for an untitled document
     DocumentFormat format;
-    QString text;  // CR LF line breaks
+    QString text;  // the document's file text, with its own line ends
     QString file;  // the journal file it came from
 };
 
-inline constexpr char Magic[] = "VORNIC-JOURNAL 1\n";
+inline constexpr char Magic[] = "VORNIC-JOURNAL 2\n";
+/// Journals of earlier editors: the line end was a flag (LF or CR LF).
+inline constexpr char MagicV1[] = "VORNIC-JOURNAL 1\n";
 inline constexpr char Suffix[] = ".jnl";
 inline constexpr const char *RecoverText =
     "The editor did not shut down properly last time. Unsaved changes were kept for:\r\n";
@@ -35,7 +37,8 @@ bool decode(const QByteArray &bytes, Entry &entry);
 QList<Entry> orphans(const QString &dir);
 
 /// Starts keeping journals for the documents of \a env (every two seconds the
-/// changed ones are written with QSaveFile; saved or closed ones are removed).
+/// changed ones are written whole, readable by the user only; saved or closed
+/// ones are removed).
 /// Batch runs and test runs keep none unless \a force.
 void install(ActionEnv &env, bool force = false);
 /// Offers orphaned journals back in one question: Yes opens each as a modified

@@ -40,7 +40,7 @@ QString write(PreviewState &state, const CopyRequest &request)
             QFile::remove(folder.filePath(name));
 
     DocumentFormat format = request.format;
-    const QByteArray bytes = documentfile::encode(request.text + QStringLiteral("\r\n"), format);
+    const QByteArray bytes = documentfile::encode(request.text + lineends::text(format.lineEnd), format);
     documentfile::writeAtomically(state.path, bytes, nullptr);
     return state.path;
 }

@@ -36,14 +36,14 @@ QString fileName(const QString &prefix, int counter, bool fixedName);
 struct CopyRequest {
     QString folder;   // ends in a separator
     QString prefix;   // QuickViewPrefix or BrowserPrefix
-    QString text;     // the pane's text (CR LF line ends)
+    QString text;     // the document's file text (its own line ends)
     bool fixedName = false;
     DocumentFormat format;  // the document's own encoding
 };
 
 /// WritePreviewCopy: advances the counter, deletes the earlier copies of the
-/// same kind in the folder, writes the text followed by CR LF in the document's
-/// encoding and records the path in \a state. Returns the path; file errors are
+/// same kind in the folder, writes the text followed by a line end (the
+/// document's own, CR LF for most) in the document's encoding and records the path in \a state. Returns the path; file errors are
 /// ignored (the viewer then reports a missing page).
 QString write(PreviewState &state, const CopyRequest &request);
 

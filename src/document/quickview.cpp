@@ -28,7 +28,7 @@ QString writePreviewCopy(ActionEnv &env, DocumentWindow &window, const QString &
     previewcopy::CopyRequest request;
     request.folder = previewcopy::previewFolder(window.isUntitled() ? QString() : window.caption(), state.programFolder);
     request.prefix = prefix;
-    request.text = window.currentPane()->text();
+    request.text = window.fileText();
     request.fixedName = state.settings.fixedNamePreview;
     request.format = window.format();
     env.documents.setBusy(true);

@@ -1,5 +1,7 @@
 #include "document/settings.h"
 
+#include "document/documentfile.h"
+
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -185,11 +187,7 @@ QString write(const Settings &settings)
 
 bool read(const QString &text, Settings &settings)
 {
-    QString normalised = text;
-    normalised.replace("\r\n", "\n");
-    QStringList lines = normalised.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty() && normalised.endsWith('\n'))
-        lines.removeLast();
+    const QStringList lines = documentfile::dataLines(text);
     const auto &table = fields();
     // Line 1 is the header; lines 2..76 are the values.
     for (size_t i = 0; i < table.size(); ++i) {

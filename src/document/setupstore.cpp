@@ -2,13 +2,11 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "document/settings.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace setupstore {
 
@@ -16,23 +14,20 @@ void load(ActionEnv &env)
 {
     AppState &state = env.state;
     Settings &s = state.settings;
-    QFile file(state.programFolder + QString::fromLatin1(settingsfile::FileName));
+    const QString path = state.programFolder + QString::fromLatin1(settingsfile::FileName);
     bool complete = false;
-    // Only a regular file: opening a FIFO would block start-up.
-    if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        // The file is ours and plain ASCII in practice; read it as UTF-8 when it is valid.
-        QString text = QString::fromUtf8(bytes);
-        if (text.contains(QChar::ReplacementCharacter))
-            text = QString::fromLatin1(bytes);
+    QString text;
+    const bool read = documentfile::readData(path, &text);
+    if (read)
         complete = settingsfile::read(text, s);
-    }
     paths::ensureFolder(s.artHome, state.programFolder);
     paths::ensureFolder(s.htmlHome, state.programFolder);
     state.keepSelectedTextWorking = s.keepSelectedText;
-    if (!complete)
+    if (!complete) {
+        if (read)
+            documentfile::keepDamagedCopy(path);
         save(env);
+    }
 }
 
 bool save(ActionEnv &env)
@@ -40,9 +35,9 @@ bool save(ActionEnv &env)
     AppState &state = env.state;
     paths::ensureFolder(state.settings.artHome, state.programFolder);
     paths::ensureFolder(state.settings.htmlHome, state.programFolder);
-    QSaveFile file(state.programFolder + QString::fromLatin1(settingsfile::FileName));
     const QByteArray bytes = settingsfile::write(state.settings).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!documentfile::writeAtomically(state.programFolder + QString::fromLatin1(settingsfile::FileName), bytes,
+                                       nullptr)) {
         env.messages.show(QString::fromLatin1(WriteError));
         return false;
     }

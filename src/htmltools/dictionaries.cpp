@@ -3,10 +3,9 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "platform/messages.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 ExtendedEntry ExtendedEntry::fromLine(const QString &line)
 {
@@ -26,17 +25,10 @@ namespace {
 QStringList loadFile(ActionEnv &env, const char *fileName, int capacity, bool barsToCommas)
 {
     const QString name = QString::fromLatin1(fileName);
-    QFile file(env.state.programFolder + name);
     dictionary::ReadResult result;
-    // Only a regular file: opening a FIFO would block start-up.
-    if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        // The shipped files are UTF-8; older files may be in a single-byte code page.
-        QString text = QString::fromUtf8(bytes);
-        if (text.contains(QChar::ReplacementCharacter))
-            text = QString::fromLatin1(bytes);
+    QString text;
+    if (documentfile::readData(env.state.programFolder + name, &text))
         result = dictionary::read(text, capacity, barsToCommas);
-    }
     if (!result.complete)
         env.messages.show(dictionary::notFoundMessage(name, env.state.programFolder));
     return result.lines;

@@ -1,5 +1,6 @@
 #include "htmltools/dictionaryfile.h"
 
+#include "document/documentfile.h"
 #include "htmltools/dictionaries.h"
 
 namespace dictionary {
@@ -7,22 +8,14 @@ namespace dictionary {
 ReadResult read(QStringView content, int capacity, bool barsToCommas)
 {
     ReadResult result;
-    qsizetype from = 0;
-    while (from < content.size()) {
-        qsizetype lf = content.indexOf(u'\n', from);
-        const qsizetype next = lf < 0 ? content.size() : lf + 1;
-        qsizetype end = lf < 0 ? content.size() : lf;
-        if (end > from && content[end - 1] == u'\r')
-            --end;
-        const QStringView line = content.mid(from, end - from);
-        from = next;
+    for (const QString &line : documentfile::dataLines(content)) {
         if (line == QLatin1String(Dictionaries::EndLine)) {
             result.complete = true;
             break;
         }
         if (result.lines.size() >= capacity)
             continue;
-        QString stored = line.toString();
+        QString stored = line;
         if (barsToCommas)
             stored.replace(u'|', u',');
         result.lines << stored;

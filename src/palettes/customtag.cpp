@@ -4,8 +4,6 @@
 #include "document/documentfile.h"
 #include "document/settings.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 QString CustomTag::displayLine() const
 {
@@ -26,9 +24,7 @@ QString write(const QList<CustomTag> &tags)
 bool read(const QString &text, QList<CustomTag> &tags)
 {
     tags.clear();
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the break after the last line
+    const QStringList lines = documentfile::dataLines(text);
     bool ok = false;
     const int count = lines.value(0).trimmed().toInt(&ok);
     if (!ok || count < 0)
@@ -45,27 +41,25 @@ bool read(const QString &text, QList<CustomTag> &tags)
 
 void load(AppState &state)
 {
-    QFile file(state.programFolder + QString::fromLatin1(FileName));
-    if (file.open(QIODevice::ReadOnly)) {
-        const documentfile::ReadResult r = documentfile::decode(file.readAll());
+    const QString path = state.programFolder + QString::fromLatin1(FileName);
+    QString text;
+    if (documentfile::readData(path, &text)) {
         QList<CustomTag> tags;
-        if (r.error == documentfile::ReadError::None) {
-            const bool complete = read(r.text, tags);
-            // Entries read in full are kept, so a damaged end loses only itself.
-            if (complete || !tags.isEmpty())
-                state.customTags = tags;
-            if (complete)
-                return;
-        }
+        const bool complete = read(text, tags);
+        // Entries read in full are kept, so a damaged end loses only itself.
+        if (complete || !tags.isEmpty())
+            state.customTags = tags;
+        if (complete)
+            return;
+        documentfile::keepDamagedCopy(path);
     }
     save(state);
 }
 
 bool save(const AppState &state)
 {
-    QSaveFile file(state.programFolder + QString::fromLatin1(FileName));
-    const QByteArray bytes = write(state.customTags).toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return documentfile::writeAtomically(state.programFolder + QString::fromLatin1(FileName),
+                                         write(state.customTags).toUtf8(), nullptr);
 }
 
 Insertion insertion(const CustomTag &tag, const QString &selected, bool keepSelected)

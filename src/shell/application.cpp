@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSaveFile>
 
 Application::Application(Mode mode, QObject *parent)
     : QObject(parent),

@@ -10,7 +10,6 @@
 #include "platform/messages.h"
 #include "web/browsersdialog.h"
 
-#include <QFile>
 #include <QProcess>
 
 namespace browsers {
@@ -35,15 +34,18 @@ void runBrowsersDialog(ActionEnv &env)
 void loadBrowserList(ActionEnv &env)
 {
     QList<BrowserEntry> &entries = env.state.browsers.entries;
-    QFile file(listPath(env));
     bool complete = false;
-    if (file.open(QIODevice::ReadOnly))
-        complete = browserlist::read(documentfile::decode(file.readAll()).text, entries);
+    QString text;
+    const bool read = documentfile::readData(listPath(env), &text);
+    if (read)
+        complete = browserlist::read(text, entries);
     else
         entries.clear();
-    file.close();
-    if (!complete)
+    if (!complete) {
+        if (read)
+            documentfile::keepDamagedCopy(listPath(env));
         saveBrowserList(env);
+    }
 }
 
 void saveBrowserList(ActionEnv &env)

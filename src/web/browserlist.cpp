@@ -1,5 +1,7 @@
 #include "web/browserlist.h"
 
+#include "document/documentfile.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -70,12 +72,7 @@ QString write(const QList<BrowserEntry> &entries)
 bool read(const QString &text, QList<BrowserEntry> &entries)
 {
     entries.clear();
-    QStringList lines = text.split(u'\n');
-    if (text.endsWith(u'\n'))
-        lines.removeLast();  // the piece after the last line end
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    const QStringList lines = documentfile::dataLines(text);
     bool ok = false;
     const int count = lines.isEmpty() ? 0 : lines.first().trimmed().toInt(&ok);
     if (!ok || count < 0)

@@ -8,8 +8,7 @@
 #include "web/urllist.h"
 #include "web/urlmanagerdialog.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "document/documentfile.h"
 
 namespace urlactions {
 
@@ -19,29 +18,20 @@ QString filePath(const ActionEnv &env) { return env.state.programFolder + QStrin
 
 void loadUrlList(ActionEnv &env)
 {
-    QFile file(filePath(env));
     bool complete = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        QString text = QString::fromUtf8(bytes);
-        if (text.contains(QChar::ReplacementCharacter))
-            text = QString::fromLatin1(bytes);
-        env.state.urlList = urllist::read(text, &complete);
-    } else {
-        env.state.urlList = UrlList{};
-    }
-    if (!complete)
+    QString text;
+    const bool read = documentfile::readData(filePath(env), &text);
+    env.state.urlList = read ? urllist::read(text, &complete) : UrlList{};
+    if (!complete) {
+        if (read)
+            documentfile::keepDamagedCopy(filePath(env));
         saveUrlList(env);
+    }
 }
 
 bool saveUrlList(ActionEnv &env)
 {
-    QSaveFile file(filePath(env));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(urllist::write(env.state.urlList).toUtf8());
-    return file.commit();
+    return documentfile::writeAtomically(filePath(env), urllist::write(env.state.urlList).toUtf8(), nullptr);
 }
 
 void registerUrlActions(ActionEnv &env)

@@ -1,5 +1,6 @@
 #include "web/urllist.h"
 
+#include "document/documentfile.h"
 #include "document/settings.h"
 
 namespace urllist {
@@ -13,9 +14,7 @@ constexpr char LineBreak[] = "\r\n";
 
 UrlList read(const QString &text, bool *complete)
 {
-    QStringList lines = text.split(QLatin1String(LineBreak));
-    if (lines.size() == 1)
-        lines = text.split(u'\n');
+    const QStringList lines = documentfile::dataLines(text);
     UrlList list;
     bool ok = false;
     const int highest = lines.value(0).trimmed().toInt(&ok);
@@ -26,8 +25,7 @@ UrlList read(const QString &text, bool *complete)
     }
     list.highest = highest;
     list.entries.resize(highest + 1);
-    // The file ends in CR LF, so the split leaves one empty text after the last line.
-    const qsizetype valueLines = lines.size() - 1 - (lines.last().isEmpty() ? 1 : 0);
+    const qsizetype valueLines = lines.size() - 1;
     for (int i = 0; i <= highest; ++i) {
         if (2 * i + 1 <= valueLines)
             list.entries[i].url = lines[2 * i + 1];

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "document/documentfiles.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
@@ -9,12 +10,10 @@
 #include "web/urlactions.h"
 #include "web/urllist.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -120,18 +119,12 @@ void UrlManagerDialog::importLinks()
 
 bool UrlManagerDialog::importFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString text;
+    if (!documentfile::readData(path, &text)) {
         m_env.messages.show(QString::fromLatin1(DocumentFiles::CannotOpen) + path);
         return false;
     }
     m_env.documents.setBusy(true);
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
     for (const UrlEntry &link : urllist::importLinks(text))
         m_list->addItem(urllist::managerLine(link));
     m_env.documents.setBusy(false);

@@ -1,5 +1,7 @@
 #include "wizards/colourschemes.h"
 
+#include "document/documentfile.h"
+
 #include <QStringList>
 
 namespace colourschemes {
@@ -18,10 +20,7 @@ bool readNumber(const QString &line, int &value)
 QList<ColourScheme> read(const QString &text, bool *complete)
 {
     QList<ColourScheme> schemes;
-    QStringList lines = text.split(u'\n');
-    for (QString &l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
+    const QStringList lines = documentfile::dataLines(text);
     bool whole = false;
     int count = 0;
     if (!lines.isEmpty() && readNumber(lines[0], count) && count >= 0) {

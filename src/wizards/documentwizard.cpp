@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "document/editorpane.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -237,28 +236,19 @@ DocumentWizard::DocumentWizard(ActionEnv &env, EditorPane *pane, QWidget *parent
 void DocumentWizard::loadSchemes()
 {
     const QString path = env().state.programFolder + QString::fromLatin1(colourschemes::FileName);
-    QFile file(path);
     bool complete = false;
-    bool opened = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        opened = true;
-        m_schemes = colourschemes::read(QString::fromUtf8(file.readAll()), &complete);
-        file.close();
-    }
+    QString text;
+    const bool opened = documentfile::readData(path, &text);
+    if (opened)
+        m_schemes = colourschemes::read(text, &complete);
     if (!opened)
         env().messages.show(QString::fromLatin1(SchemesMissing), QMessageBox::Ok, QMessageBox::Critical,
                             QString::fromLatin1(SchemesMissingTitle));
     if (!complete) {
         // What could not be read is kept aside for the user before the file is written anew.
-        if (opened) {
-            QFile::remove(path + QStringLiteral(".damaged"));
-            QFile::copy(path, path + QStringLiteral(".damaged"));
-        }
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(colourschemes::write(m_schemes).toUtf8());
-            out.commit();
-        }
+        if (opened)
+            documentfile::keepDamagedCopy(path);
+        documentfile::writeAtomically(path, colourschemes::write(m_schemes).toUtf8(), nullptr);
     }
     const QSignalBlocker blocker(m_schemeList);
     m_schemeList->clear();
@@ -406,9 +396,10 @@ void DocumentWizard::saveScheme()
         const QSignalBlocker blocker(m_schemeList);
         m_schemeList->addItem(name);
     }
-    QSaveFile out(env().state.programFolder + QString::fromLatin1(colourschemes::FileName));
-    if (!out.open(QIODevice::WriteOnly) || out.write(colourschemes::write(m_schemes).toUtf8()) < 0 || !out.commit())
-        env().messages.show(tr("The colour schemes could not be saved: %1").arg(out.errorString()));
+    QString error;
+    if (!documentfile::writeAtomically(env().state.programFolder + QString::fromLatin1(colourschemes::FileName),
+                                       colourschemes::write(m_schemes).toUtf8(), &error))
+        env().messages.show(tr("The colour schemes could not be saved: %1").arg(error));
 }
 
 bool DocumentWizard::eventFilter(QObject *watched, QEvent *event)

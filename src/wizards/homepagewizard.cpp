@@ -2,13 +2,13 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/documentfile.h"
 #include "platform/messages.h"
 #include "wizards/urlpickerbuttons.h"
 #include "wizards/wizardservices.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -283,16 +283,10 @@ QString HomePageWizard::selectedTemplatePath() const
 std::optional<QString> HomePageWizard::readTemplate(const QString &path)
 {
     env().documents.setBusy(true);
-    QFile file(path);
     std::optional<QString> text;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        // Templates are ours and UTF-8; an older one in the Windows code page still reads.
-        QString decoded = QString::fromUtf8(bytes);
-        if (decoded.contains(QChar::ReplacementCharacter))
-            decoded = QString::fromLatin1(bytes);
+    QString decoded;
+    if (documentfile::readData(path, &decoded))
         text = decoded;
-    }
     env().documents.setBusy(false);
     if (!text)
         env().messages.show(QString::fromLatin1(CannotOpen), QMessageBox::Ok, QMessageBox::NoIcon);

@@ -2,6 +2,7 @@
 // from the command history, and writing.
 #include "command/macrofiles.h"
 #include "command/macrorunner.h"
+#include "document/documentfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -96,7 +97,7 @@ void TestMacroFiles::fromHistory()
 void TestMacroFiles::historyMacroRunsTheSameCommands()
 {
     const QStringList history{"SELECTALL", "HTML}<P ALIGN=center>}</P>", "TYPE}a; b", ";not a comment in the history"};
-    QStringList lines = macrorunner::splitLines(macrofiles::fromHistory(history));
+    QStringList lines = documentfile::splitLines(macrofiles::fromHistory(history));
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines, history);
 }

@@ -4,6 +4,8 @@
 #include "command/macrorunner.h"
 
 #include <QProcess>
+#include "document/documentfile.h"
+
 #include <QtTest>
 
 class TestMacroRunner : public QObject
@@ -36,7 +38,7 @@ void TestMacroRunner::splitLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(macrorunner::splitLines(text), lines);
+    QCOMPARE(documentfile::splitLines(text), lines);
 }
 
 void TestMacroRunner::lineErrorsDoNotStopTheRun()

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTextBlock>
 
 #include <QFileDialog>
 #include <QtTest>
@@ -45,6 +46,9 @@ class TestDocumentFiles : public QObject
 private slots:
     void init();
     void openSaveFiveTimesIsByteIdentical();
+    void openSaveThroughThePaneIsByteIdentical_data();
+    void openSaveThroughThePaneIsByteIdentical();
+    void typingKeepsOtherLinesOwnEnds();
     void openLeavesDocumentUnchanged();
     void saveWritesBackupAndClearsModified();
     void failedSaveKeepsOldFileAndModified();
@@ -85,6 +89,64 @@ void TestDocumentFiles::openSaveFiveTimesIsByteIdentical()
         QVERIFY(app->messages().shown().isEmpty());
     }
     QCOMPARE(testsupport::readAll(path), original);
+}
+
+void TestDocumentFiles::openSaveThroughThePaneIsByteIdentical_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lone cr") << QByteArray("<p>\r</p>\r");
+    QTest::newRow("cr and lf") << QByteArray("a\rb\nc\rd\n");
+    QTest::newRow("crlf, lf and cr") << QByteArray("a\r\nb\nc\rd");
+    QTest::newRow("separators") << QString::fromUtf8("a\u2028b\u2029c\r\n").toUtf8();
+    QTest::newRow("noncharacters") << QString::fromUtf8("<p>\uFDD0</p>\uFDD1\n").toUtf8();
+    QTest::newRow("utf-16le bom, mixed") << QByteArray("\xFF\xFE" "a\0\r\0b\0\n\0", 10);
+    QTest::newRow("utf-8 bom, no final end") << QByteArray("\xEF\xBB\xBF" "a\nb");
+}
+
+void TestDocumentFiles::openSaveThroughThePaneIsByteIdentical()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("identical.htm");
+    QVERIFY(testsupport::writeAll(path, bytes));
+    auto app = testsupport::makeApp();
+    app->runCommand(QStringLiteral("OPEN}") + path);
+    DocumentWindow *doc = app->activeDocument();
+    QVERIFY(doc);
+    doc->markModified();
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    QVERIFY(app->messages().shown().isEmpty());
+    QCOMPARE(testsupport::readAll(path), bytes);
+    QCOMPARE(testsupport::readAll(path + ".bak"), bytes);
+    // The other pane (Word Wrap switched) holds the same lines.
+    app->state().settings.wordWrap = !app->state().settings.wordWrap;
+    doc->switchEditorPanes();
+    doc->markModified();
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    QCOMPARE(testsupport::readAll(path), bytes);
+}
+
+void TestDocumentFiles::typingKeepsOtherLinesOwnEnds()
+{
+    const QString path = m_dir.filePath("typed.htm");
+    QVERIFY(testsupport::writeAll(path, "a\r\nb\nc\rd\r\n"));
+    auto app = testsupport::makeApp();
+    app->runCommand(QStringLiteral("OPEN}") + path);
+    DocumentWindow *doc = app->activeDocument();
+    QVERIFY(doc);
+    EditorPane *pane = doc->currentPane();
+    QTextCursor c = pane->textCursor();
+    c.setPosition(pane->document()->findBlockByNumber(1).position() + 1);  // after "b"
+    pane->setTextCursor(c);
+    QTest::keyClicks(pane, "X");
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, "new");
+    QVERIFY(doc->isModified());
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    QCOMPARE(testsupport::readAll(path), QByteArray("a\r\nbX\nnew\r\nc\rd\r\n"));
+    // Saved again after another edit: the ends written are the ones kept.
+    QTest::keyClicks(pane, "!");
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    QCOMPARE(testsupport::readAll(path), QByteArray("a\r\nbX\nnew!\r\nc\rd\r\n"));
 }
 
 void TestDocumentFiles::openLeavesDocumentUnchanged()

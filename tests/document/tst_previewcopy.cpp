@@ -107,7 +107,7 @@ void TestPreviewCopy::writtenInTheDocumentsEncoding()
     QTemporaryDir dir;
     PreviewState state;
     const QString text = QStringLiteral("<meta charset=windows-1252><p>caf\u00e9</p>");
-    const DocumentFormat format{TextEncoding::Windows1252, false, false};
+    const DocumentFormat format{TextEncoding::Windows1252, false, LineEnd::CrLf};
     const QString path = write(state, {dir.path() + u'/', BrowserPrefix, text, false, format});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));

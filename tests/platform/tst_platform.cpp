@@ -1,11 +1,14 @@
 // Program folder, seeding of shipped data files, paths and twips.
 #include "platform/paths.h"
 #include "platform/programfolder.h"
+#include "platform/userstore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestPlatform : public QObject
 {
@@ -16,6 +19,7 @@ private slots:
     void folderPart_data();
     void folderPart();
     void twipsRoundTrip();
+    void userStoreNeverOpensAFifo();
 };
 
 void TestPlatform::programFolderFromEnvironment()
@@ -76,6 +80,26 @@ void TestPlatform::twipsRoundTrip()
     QCOMPARE(twips::toPixels(1500), 100);
     QCOMPARE(twips::toPixels(1500, 192.0), 200);
     QCOMPARE(twips::fromPixels(100), 1500);
+}
+
+void TestPlatform::userStoreNeverOpensAFifo()
+{
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    UserStore store;
+    store.setValue(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"), QStringLiteral("a.htm"));
+    QCOMPARE(store.sectionValues(QStringLiteral("Recent Files")), QStringList{"a.htm"});
+    const QString file = config.filePath("DUVIZOR/DUVIZOR.conf");
+    QVERIFY(QFile::exists(file));
+    // A FIFO in the file's place: start-up must not wait on it.
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    QCOMPARE(store.value(QStringLiteral("Version"), QStringLiteral("VER"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(store.sectionValues(QStringLiteral("Recent Files")), QStringList());
+    store.setValue(QStringLiteral("Version"), QStringLiteral("VER"), QStringLiteral("1"));
+    QVERIFY(!QFileInfo(file).isFile());
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -42,7 +42,7 @@ int runChild()
     a->markModified();
     DocumentWindow *b = app->newDocument();
     b->setCaption(namedPath());
-    b->setFormat({TextEncoding::Windows1252, false, true});
+    b->setFormat({TextEncoding::Windows1252, false, LineEnd::Lf});
     b->currentPane()->setText(NamedText);
     b->markModified();
     for (int i = 0; i < 200 && journalCount() < 2; ++i)
@@ -90,7 +90,7 @@ void TestJournal::killedEditorOffersDocumentsBack()
         } else {
             QCOMPARE(d->caption(), namedPath());
             QCOMPARE(d->currentPane()->text(), NamedText);
-            QCOMPARE(d->format(), (DocumentFormat{TextEncoding::Windows1252, false, true}));
+            QCOMPARE(d->format(), (DocumentFormat{TextEncoding::Windows1252, false, LineEnd::Lf}));
         }
         texts << d->currentPane()->text();
     }
