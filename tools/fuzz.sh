@@ -7,7 +7,7 @@
 # Prints each target's executions and crashes; exits 1 when any target found a
 # crash, a leak, a timeout or undefined behaviour. The inputs that did are kept
 # in build-fuzz/artifacts/<target>/, the grown corpus in build-fuzz/corpus/<target>/
-# (the seeds in fuzz/seeds/ are never written to).
+# (fuzz/seeds/ is only read from).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
