@@ -134,6 +134,7 @@ int main(int argc, char **argv)
             std::vector<double> colour;
             std::vector<double> keyPlain;
             std::vector<double> keyColoured;
+            std::vector<double> toEnd;
             for (int run = 0; run < 3; ++run) {
                 DocumentWindow *doc = app.newDocument();
                 EditorPane *pane = doc->currentPane();
@@ -157,6 +158,10 @@ int main(int argc, char **argv)
                 QTest::keyClick(pane, Qt::Key_X);
                 redraw(pane);
                 keyColoured.push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+                redraw(pane);
+                toEnd.push_back(t.nsecsElapsed() / 1e6);
                 app.state().colouringBusy = true;
                 pane->setText(QString());
                 app.state().colouringBusy = false;
@@ -169,9 +174,10 @@ int main(int argc, char **argv)
             };
             line("open (setText)", median(open), "-");
             line("COLTEXT", median(colour), "-");
-            line("open plus COLTEXT", median(open) + median(colour), "< 2000 ms");
+            line("open plus COLTEXT", median(open) + median(colour), "< 1000 ms");
             line("keystroke before colouring", median(keyPlain), "-");
-            line("keystroke after COLTEXT", median(keyColoured), "< 100 ms");
+            line("keystroke after COLTEXT", median(keyColoured), "< 50 ms");
+            line("Ctrl+End to the end of the page, coloured", median(toEnd), "< 100 ms");
         }
         app.state().settings.wordWrap = false;
 

@@ -2,6 +2,10 @@
 
 #include <QContextMenuEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -40,7 +44,36 @@ bool splitsPair(const QTextDocument *doc, int position)
     return position > 0 && QChar(doc->characterAt(position)).isLowSurrogate()
         && QChar(doc->characterAt(position - 1)).isHighSurrogate();
 }
+
+// A block that continues the line of the block before it carries a mark of
+// its own in its block format: a number no other chunk break was given. A
+// line break typed inside a chunk makes a block that inherits the mark, which
+// tells the two apart: of neighbours with the same mark only the first is a
+// continuation.
+constexpr int ChunkMarkProperty = QTextFormat::UserProperty + 1;
+
+int chunkMark(const QTextBlock &block) { return block.blockFormat().intProperty(ChunkMarkProperty); }
+
+// Width of the margin that shows where a line goes on in the next chunk.
+constexpr int MarginWidth = 10;
+
+bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 }  // namespace
+
+/// The narrow margin left of the text where a chunk that goes on from the
+/// chunk above shows a small hook.
+class ChunkMargin : public QWidget
+{
+public:
+    explicit ChunkMargin(EditorPane *pane) : QWidget(pane), m_pane(pane) {}
+    QSize sizeHint() const override { return {MarginWidth, 0}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_pane->paintChunkMargin(event); }
+
+private:
+    EditorPane *m_pane;
+};
 
 EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -59,16 +92,33 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
         m_keptPlaces.removeIf([steps](const KeptPlace &p) { return p.undoAfter >= steps; });
         m_undoSteps = steps;
     });
-    connect(document(), &QTextDocument::contentsChanged, this, &EditorPane::noticeUndoSteps);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_undoRedoDepth == 0)
+            noticeUndoSteps();
+    });
+    // First of the document's listeners: the pane relays each change to those
+    // that follow the text piece by piece, then cuts chunks that grew too long.
+    connect(document(), &QTextDocument::contentsChange, this, &EditorPane::onContentsChange);
+    m_margin = new ChunkMargin(this);
+    m_margin->hide();
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        if (!m_margin->isVisible())
+            return;
+        if (dy)
+            m_margin->scroll(0, dy);
+        else
+            m_margin->update(0, rect.y(), m_margin->width(), rect.height());
+    });
     // Undo moves the caret after the document has changed; the kept place follows at once.
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &EditorPane::restoreKeptPlace);
 }
 
 void EditorPane::editKeepingPlace(const std::function<void()> &edit)
 {
+    // The place in text positions: the edit may move chunk breaks.
     const QTextCursor c = textCursor();
-    KeptPlace place{document()->availableUndoSteps(), 0, c.anchor(), c.position(), verticalScrollBar()->value(),
-                    horizontalScrollBar()->value()};
+    KeptPlace place{document()->availableUndoSteps(), 0, textPosition(c.anchor()), textPosition(c.position()),
+                    verticalScrollBar()->value(), horizontalScrollBar()->value()};
     edit();
     place.undoAfter = document()->availableUndoSteps();
     m_undoSteps = place.undoAfter;
@@ -100,8 +150,8 @@ void EditorPane::restoreKeptPlace()
     m_placeToRestore.reset();
     const int last = document()->characterCount() - 1;
     QTextCursor c = textCursor();
-    c.setPosition(std::clamp(place.anchor, 0, last));
-    c.setPosition(std::clamp(place.position, 0, last), QTextCursor::KeepAnchor);
+    c.setPosition(std::clamp(documentPosition(place.anchor), 0, last));
+    c.setPosition(std::clamp(documentPosition(place.position), 0, last), QTextCursor::KeepAnchor);
     setTextCursor(c);
     verticalScrollBar()->setValue(place.vertical);
     horizontalScrollBar()->setValue(place.horizontal);
@@ -109,12 +159,120 @@ void EditorPane::restoreKeptPlace()
 
 QString EditorPane::rawText() const
 {
-    QString raw = document()->toRawText();
+    QString raw = lineText();
     raw.replace(QChar::ParagraphSeparator, u'\n');
     return raw;
 }
 
-QString EditorPane::text() const { return toCrLf(document()->toRawText()); }
+QString EditorPane::lineText() const
+{
+    if (!hasChunks())
+        return document()->toRawText();
+    return chunkMap().strip(document()->toRawText());
+}
+
+QString EditorPane::text() const { return toCrLf(lineText()); }
+
+bool EditorPane::hasChunks() const { return m_mayHaveChunks && !chunkMap().isEmpty(); }
+
+const linechunks::ChunkMap &EditorPane::chunkMap() const
+{
+    if (!m_mayHaveChunks) {
+        static const linechunks::ChunkMap none;
+        return none;
+    }
+    if (m_mapStale) {
+        std::vector<int> breaks;
+        for (QTextBlock b = document()->firstBlock().next(); b.isValid(); b = b.next()) {
+            if (chunkMark(b) != 0)
+                breaks.push_back(b.position() - 1);
+        }
+        m_map = linechunks::ChunkMap(std::move(breaks));
+        m_mapStale = false;
+    }
+    return m_map;
+}
+
+bool EditorPane::isContinuation(int position) const
+{
+    return m_mayHaveChunks && position > 0 && chunkMark(document()->findBlock(position)) != 0
+        && document()->findBlock(position).position() > 0;
+}
+
+int EditorPane::documentPosition(int textPosition) const
+{
+    return m_mayHaveChunks ? chunkMap().toDocument(textPosition) : textPosition;
+}
+
+int EditorPane::textPosition(int documentPosition) const
+{
+    return m_mayHaveChunks ? chunkMap().toText(documentPosition) : documentPosition;
+}
+
+QString EditorPane::textOf(const QTextCursor &cursor) const
+{
+    QString selected = cursor.selectedText();
+    if (m_mayHaveChunks)
+        selected = chunkMap().strip(std::move(selected), cursor.selectionStart());
+    return toCrLf(std::move(selected));
+}
+
+int EditorPane::stepFrom(int position, bool forward) const
+{
+    const QTextDocument *doc = document();
+    const int last = doc->characterCount() - 1;
+    if (forward) {
+        if (position >= last)
+            return last;
+        if (isContinuation(position + 1) && doc->findBlock(position + 1).position() == position + 1)
+            ++position;  // from the end of a chunk: the next character is the next chunk's first
+        return std::min(last, position + (QChar(doc->characterAt(position + 1)).isLowSurrogate() ? 2 : 1));
+    }
+    if (position <= 0)
+        return 0;
+    if (isContinuation(position) && doc->findBlock(position).position() == position)
+        --position;  // from the start of a chunk: the character before ends the chunk above
+    return std::max(0, position - (position > 1 && QChar(doc->characterAt(position - 1)).isLowSurrogate() ? 2 : 1));
+}
+
+void EditorPane::replaceRange(QTextCursor &cursor, int from, int to, const QString &replacement,
+                              const QTextCharFormat *format) const
+{
+    const auto replace = [&](int a, int b, QStringView with) {
+        cursor.setPosition(a);
+        cursor.setPosition(b, QTextCursor::KeepAnchor);
+        if (format)
+            cursor.insertText(with.toString(), *format);
+        else
+            cursor.insertText(with.toString());
+    };
+    const linechunks::ChunkMap &map = chunkMap();
+    const int firstBreak = map.breaksBefore(from);
+    const int breaks = map.breaksBefore(to) - firstBreak;
+    if (breaks == 0 || replacement.size() != to - from - breaks) {
+        replace(from, to, replacement);
+        return;
+    }
+    // Piece by piece between the breaks, from the last piece to the first.
+    int end = to;
+    qsizetype tail = replacement.size();
+    for (int k = firstBreak + breaks - 1; k >= firstBreak - 1; --k) {
+        const int start = k >= firstBreak ? map.breaks()[size_t(k)] + 1 : from;
+        const qsizetype length = end - start;
+        tail -= length;
+        if (length > 0)
+            replace(start, end, QStringView(replacement).mid(tail, length));
+        end = start - 1;
+    }
+}
+
+int EditorPane::newChunkMark(QTextBlockFormat &format)
+{
+    const int mark = m_nextChunkMark++;
+    format.setProperty(ChunkMarkProperty, mark);
+    m_mayHaveChunks = true;
+    return mark;
+}
 
 void EditorPane::setText(const QString &text)
 {
@@ -122,14 +280,164 @@ void EditorPane::setText(const QString &text)
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_keptPlaces.clear();  // a new text starts a new undo history
     m_placeToRestore.reset();
-    setPlainText(plain);
+
+    // Lines longer than a chunk are cut: one pass finds them.
+    std::vector<int> cuts;
+    {
+        const char16_t *d = reinterpret_cast<const char16_t *>(plain.utf16());
+        const qsizetype size = plain.size();
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i <= size; ++i) {
+            if (i < size && !isLineBreak(d[i]))
+                continue;
+            if (i - lineStart > m_chunkLength) {
+                for (const int cut : linechunks::cutPoints(QStringView(plain).mid(lineStart, i - lineStart), m_chunkLength))
+                    cuts.push_back(int(lineStart) + cut);
+            }
+            lineStart = i + 1;
+        }
+    }
+
+    m_chunking = true;
+    m_mayHaveChunks = false;
+    m_mapStale = true;
+    if (cuts.empty()) {
+        setPlainText(plain);
+    } else {
+        QString cutText;
+        cutText.reserve(plain.size() + qsizetype(cuts.size()));
+        int from = 0;
+        for (const int cut : cuts) {
+            cutText.append(QStringView(plain).mid(from, cut - from));
+            cutText.append(u'\n');
+            from = cut;
+        }
+        cutText.append(QStringView(plain).mid(from));
+        plain = QString();
+        setPlainText(cutText);
+        // Marking the chunks is part of setting the text, not an edit to undo.
+        QTextDocument *doc = document();
+        doc->setUndoRedoEnabled(false);
+        m_markingChunks = true;
+        QTextCursor c(doc);
+        for (size_t k = 0; k < cuts.size(); ++k) {
+            c.setPosition(cuts[k] + int(k) + 1);
+            QTextBlockFormat format = c.blockFormat();
+            newChunkMark(format);
+            c.setBlockFormat(format);
+        }
+        m_markingChunks = false;
+        doc->setUndoRedoEnabled(true);
+    }
+    m_chunking = false;
+    m_mapStale = true;
     m_undoSteps = document()->availableUndoSteps();
+    updateChunkMargin();
+}
+
+void EditorPane::onContentsChange(int position, int removed, int added)
+{
+    m_mapStale = true;
+    if (m_markingChunks)
+        return;  // the text is as it was
+    emit contentsEdited(position, removed, added);
+    if (m_chunking || m_undoRedoDepth > 0)
+        return;  // undo and redo put the chunks back as they were
+    settleChunks(position, position + added);
+}
+
+void EditorPane::settleChunks(int from, int to)
+{
+    // The blocks the change made or touched: a block that inherited its mark
+    // from the block before is a line of its own; a block grown past twice
+    // the chunk length is cut again.
+    QTextDocument *doc = document();
+    QTextBlock block = doc->findBlock(from);
+    const QTextBlock last = doc->findBlock(to);
+    if (!block.isValid())
+        return;
+    int before = block.previous().isValid() ? chunkMark(block.previous()) : 0;
+    std::vector<int> unmark;  // block positions
+    std::vector<std::pair<int, int>> longBlocks;  // position, length without the break
+    for (;; block = block.next()) {
+        const int mark = m_mayHaveChunks ? chunkMark(block) : 0;
+        if (mark != 0 && (mark == before || block.position() == 0))
+            unmark.push_back(block.position());
+        before = mark;
+        if (block.length() - 1 > 2 * m_chunkLength)
+            longBlocks.push_back({block.position(), block.length() - 1});
+        if (block == last || !block.next().isValid())
+            break;
+    }
+    if (unmark.empty() && longBlocks.empty())
+        return;
+
+    m_chunking = true;
+    QTextCursor c(doc);
+    c.joinPreviousEditBlock();
+    m_markingChunks = true;
+    for (const int position : unmark) {
+        c.setPosition(position);
+        QTextBlockFormat format = c.blockFormat();
+        format.clearProperty(ChunkMarkProperty);
+        c.setBlockFormat(format);
+    }
+    m_markingChunks = false;
+    // From the last cut to the first, so that the earlier positions stay valid.
+    for (auto it = longBlocks.rbegin(); it != longBlocks.rend(); ++it) {
+        const QString blockText = doc->findBlock(it->first).text();
+        const std::vector<int> cuts = linechunks::cutPoints(blockText, m_chunkLength);
+        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+            const int position = it->first + *cut;
+            c.setPosition(position);
+            QTextBlockFormat format = c.blockFormat();
+            newChunkMark(format);
+            c.insertBlock(format);
+            // The document does not report changes made while it reports one.
+            m_mapStale = true;
+            emit contentsEdited(position, 0, 1);
+        }
+    }
+    c.endEditBlock();
+    m_chunking = false;
+    m_mapStale = true;
+    updateChunkMargin();
+}
+
+void EditorPane::undo()
+{
+    const int steps = document()->availableUndoSteps();
+    ++m_undoRedoDepth;
+    QPlainTextEdit::undo();
+    --m_undoRedoDepth;
+    if (document()->availableUndoSteps() != steps) {
+        noticeUndoSteps();
+        restoreKeptPlace();
+    }
+    updateChunkMargin();
+}
+
+void EditorPane::redo()
+{
+    const int steps = document()->availableUndoSteps();
+    ++m_undoRedoDepth;
+    QPlainTextEdit::redo();
+    --m_undoRedoDepth;
+    if (document()->availableUndoSteps() != steps) {
+        noticeUndoSteps();
+        restoreKeptPlace();
+    }
+    updateChunkMargin();
 }
 
 int EditorPane::offsetFromPosition(int position) const
 {
     const QTextBlock block = document()->findBlock(position);
-    return position + (block.isValid() ? block.blockNumber() : 0);
+    const int blockNumber = block.isValid() ? block.blockNumber() : 0;
+    if (!m_mayHaveChunks)
+        return position + blockNumber;
+    // Each chunk break before the position is neither a character nor a line break.
+    return position + blockNumber - 2 * chunkMap().breaksBefore(position);
 }
 
 int EditorPane::positionFromOffset(int offset) const
@@ -137,19 +445,26 @@ int EditorPane::positionFromOffset(int offset) const
     if (offset <= 0)
         return 0;
     const QTextDocument *doc = document();
-    // Block b starts at offset position(b) + b; find the last block starting at or before offset.
+    const bool chunked = hasChunks();
+    const auto startOffset = [&](const QTextBlock &b, int number) {
+        return chunked ? offsetFromPosition(b.position()) : b.position() + number;
+    };
+    // Find the last block starting at or before offset.
     int lo = 0;
     int hi = doc->blockCount() - 1;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         const QTextBlock b = doc->findBlockByNumber(mid);
-        if (b.position() + mid <= offset)
+        if (startOffset(b, mid) <= offset)
             lo = mid;
         else
             hi = mid - 1;
     }
     const QTextBlock block = doc->findBlockByNumber(lo);
-    const int within = offset - (block.position() + lo);
+    const int within = offset - startOffset(block, lo);
+    // The offset of a chunk break is the end of the chunk before it.
+    if (within == 0 && chunked && lo > 0 && chunkMark(block) != 0)
+        return block.position() - 1;
     // An offset inside or past the line break lands at the end of the line.
     return block.position() + std::min(within, block.length() - 1);
 }
@@ -157,7 +472,8 @@ int EditorPane::positionFromOffset(int offset) const
 int EditorPane::textLength() const
 {
     const QTextDocument *doc = document();
-    return doc->characterCount() - 1 + doc->blockCount() - 1;
+    const int breaks = m_mayHaveChunks ? int(chunkMap().breaks().size()) : 0;
+    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * breaks;
 }
 
 int EditorPane::selStart() const { return offsetFromPosition(textCursor().selectionStart()); }
@@ -201,13 +517,35 @@ void EditorPane::select(int start, int length)
     setTextCursor(c);
 }
 
-QString EditorPane::selText() const { return toCrLf(textCursor().selectedText()); }
+QString EditorPane::selText() const { return textOf(textCursor()); }
 
 void EditorPane::setSelText(const QString &text)
 {
+    // One edit block, so that cutting a chunk the text makes too long is part of the same step.
     QTextCursor c = textCursor();
+    c.beginEditBlock();
     c.insertText(text);
+    c.endEditBlock();
     setTextCursor(c);
+}
+
+QMimeData *EditorPane::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    QString selected = textCursor().selectedText();
+    if (m_mayHaveChunks)
+        selected = chunkMap().strip(std::move(selected), textCursor().selectionStart());
+    selected.replace(QChar::ParagraphSeparator, u'\n');
+    data->setText(selected);
+    return data;
+}
+
+void EditorPane::insertFromMimeData(const QMimeData *source)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    QPlainTextEdit::insertFromMimeData(source);
+    c.endEditBlock();
 }
 
 void EditorPane::setWrapping(bool wrap)
@@ -238,7 +576,139 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         emit escapePressed();
+    // Undo and redo through the pane, which puts chunks and places back.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (!isReadOnly())
+            event->matches(QKeySequence::Undo) ? undo() : redo();
+        event->accept();
+        return;
+    }
+    if (hasChunks() && moveWithinLine(event))
+        return;
+    // A line break, or typing into a block about to be cut, is one edit with
+    // whatever the pane does to its chunks afterwards: one step to undo.
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool growsLong = !event->text().isEmpty() && textCursor().block().length() > 2 * m_chunkLength;
+    if (!isReadOnly() && (lineBreak || growsLong)) {
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        QPlainTextEdit::keyPressEvent(event);
+        c.endEditBlock();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool EditorPane::moveWithinLine(QKeyEvent *event)
+{
+    QTextCursor c = textCursor();
+    const int position = c.position();
+    const QTextBlock block = c.block();
+    const bool atChunkStart = position == block.position() && isContinuation(position);
+    const QTextBlock next = block.next();
+    const bool atChunkEnd = position == block.position() + block.length() - 1 && next.isValid()
+                         && isContinuation(next.position());
+
+    // Backspace and Delete at a chunk break remove the character beyond it.
+    if (!c.hasSelection() && !isReadOnly()) {
+        const bool back = event->matches(QKeySequence::DeleteStartOfWord) || event->key() == Qt::Key_Backspace;
+        const bool forward = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord);
+        if ((back && atChunkStart) || (forward && atChunkEnd)) {
+            c.setPosition(back ? position - 1 : position + 1);
+            setTextCursor(c);
+            return false;  // the editor deletes from there
+        }
+    }
+
+    // Home and End of the unwrapped pane go to the ends of the whole line.
+    const bool home = event->matches(QKeySequence::MoveToStartOfLine) || event->matches(QKeySequence::SelectStartOfLine);
+    const bool end = event->matches(QKeySequence::MoveToEndOfLine) || event->matches(QKeySequence::SelectEndOfLine);
+    if ((home || end) && lineWrapMode() == QPlainTextEdit::NoWrap) {
+        QTextBlock target = block;
+        if (home) {
+            while (target.previous().isValid() && isContinuation(target.position()))
+                target = target.previous();
+        } else {
+            while (target.next().isValid() && isContinuation(target.next().position()))
+                target = target.next();
+        }
+        if (target == block)
+            return false;
+        const bool select = event->matches(QKeySequence::SelectStartOfLine) || event->matches(QKeySequence::SelectEndOfLine);
+        c.setPosition(home ? target.position() : target.position() + target.length() - 1,
+                      select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        setTextCursor(c);
+        event->accept();
+        return true;
+    }
+
+    // A step across a chunk break that did not pass a character steps on.
+    static const QKeySequence::StandardKey steps[] = {
+        QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar, QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar, QKeySequence::MoveToNextWord,     QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextWord,     QKeySequence::SelectPreviousWord};
+    for (const QKeySequence::StandardKey key : steps) {
+        if (!event->matches(key))
+            continue;
+        const bool towardsNext = key == QKeySequence::MoveToNextChar || key == QKeySequence::SelectNextChar
+                              || key == QKeySequence::MoveToNextWord || key == QKeySequence::SelectNextWord;
+        if (!(towardsNext ? atChunkEnd : atChunkStart))
+            return false;
+        QPlainTextEdit::keyPressEvent(event);
+        if (textCursor().position() != position && textPosition(textCursor().position()) == textPosition(position))
+            QPlainTextEdit::keyPressEvent(event);
+        return true;
+    }
+    return false;
+}
+
+void EditorPane::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    const QRect r = contentsRect();
+    m_margin->setGeometry(r.left(), r.top(), MarginWidth, r.height());
+}
+
+void EditorPane::updateChunkMargin()
+{
+    const bool show = hasChunks();
+    if (show == m_margin->isVisible()) {
+        if (show)
+            m_margin->update();
+        return;
+    }
+    setViewportMargins(show ? MarginWidth : 0, 0, 0, 0);
+    const QRect r = contentsRect();
+    m_margin->setGeometry(r.left(), r.top(), MarginWidth, r.height());
+    m_margin->setVisible(show);
+}
+
+void EditorPane::paintChunkMargin(QPaintEvent *event)
+{
+    QPainter p(m_margin);
+    p.fillRect(event->rect(), palette().base());
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(palette().color(QPalette::Disabled, QPalette::Text));
+    pen.setWidthF(1.2);
+    p.setPen(pen);
+    const int lineHeight = fontMetrics().height();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF box = blockBoundingGeometry(b).translated(contentOffset());
+        if (box.top() > event->rect().bottom())
+            break;
+        if (!b.isVisible() || box.bottom() < event->rect().top() || !isContinuation(b.position()))
+            continue;
+        // A small hook: down from the line above, then right towards the text.
+        const double x = 3.5;
+        const double y = box.top() + lineHeight / 2.0;
+        QPainterPath hook;
+        hook.moveTo(x, box.top() - 2);
+        hook.lineTo(x, y);
+        hook.lineTo(MarginWidth - 1.5, y);
+        p.drawPath(hook);
+        p.drawLine(QPointF(MarginWidth - 4, y - 2.5), QPointF(MarginWidth - 1.5, y));
+        p.drawLine(QPointF(MarginWidth - 4, y + 2.5), QPointF(MarginWidth - 1.5, y));
+    }
 }
 
 void EditorPane::focusInEvent(QFocusEvent *event)

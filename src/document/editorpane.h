@@ -1,12 +1,21 @@
 #pragma once
 
+#include "document/linechunks.h"
+
 #include <QPlainTextEdit>
+#include <QTextBlockFormat>
 #include <functional>
 #include <optional>
 
 /// An editor pane: a plain-text edit control offering the operations the
 /// editing algorithms use, with CR LF semantics. Every line break counts as
 /// two characters ("\r\n"); offsets are 0-based.
+///
+/// A line longer than the chunk length is kept in chunks, one block each (see
+/// linechunks.h), so an edit lays out only its chunk; the chunk breaks are the
+/// pane's own: the text, the offsets, the selection and the clipboard never
+/// see them. Code that works on the document itself reads lineText() and maps
+/// its text positions with documentPosition()/textPosition().
 class EditorPane : public QPlainTextEdit
 {
     Q_OBJECT
@@ -41,9 +50,42 @@ public:
     int positionFromOffset(int offset) const;
     int offsetFromPosition(int position) const;
 
-    /// Raw text of the document (paragraph separators as "\n"), without the
+    /// Raw text of the document (line breaks as "\n"), without the
     /// replacements that QPlainTextEdit::toPlainText makes.
     QString rawText() const;
+
+    /// The document's raw text without chunk breaks: one QChar::ParagraphSeparator
+    /// per line break. Its indexes are text positions.
+    QString lineText() const;
+    /// Converts between document positions and text positions (a text position
+    /// at a chunk break is the end of the chunk before it).
+    int documentPosition(int textPosition) const;
+    int textPosition(int documentPosition) const;
+    /// The text \a cursor selects, chunk breaks left out, line breaks as CR LF.
+    QString textOf(const QTextCursor &cursor) const;
+    /// Replaces the text from document position \a from to \a to by
+    /// \a replacement through \a cursor (in an edit block of the caller's).
+    /// A replacement as long as the text it replaces keeps the chunk breaks
+    /// inside it where they are.
+    void replaceRange(QTextCursor &cursor, int from, int to, const QString &replacement,
+                      const QTextCharFormat *format = nullptr) const;
+    /// The document position one character after (\a forward) or before
+    /// \a position: a surrogate pair counts as one character, and a chunk
+    /// break as none.
+    int stepFrom(int position, bool forward) const;
+
+    /// True when some line is shown in chunks.
+    bool hasChunks() const;
+    /// The chunk breaks now in the document.
+    const linechunks::ChunkMap &chunkMap() const;
+    /// The chunk length this pane cuts long lines at.
+    int chunkLength() const { return m_chunkLength; }
+    /// True when the block holding \a position continues the line of the block before it.
+    bool isContinuation(int position) const;
+
+    /// Undo and redo; the chunks come back as they were.
+    void undo();
+    void redo();
 
     /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
     void setWrapping(bool wrap);
@@ -54,7 +96,14 @@ public:
     /// the editor alone would move the caret (and the view) to the first change.
     void editKeepingPlace(const std::function<void()> &edit);
 
+    /// True while the pane changes only the marks of its chunks, not the text.
+    bool isMarkingChunks() const { return m_markingChunks; }
+
 signals:
+    /// Every change to the document's text, in document positions, in the
+    /// order made (QTextDocument::contentsChange leaves out the pane's own
+    /// chunk cuts made while it reports a change; this does not).
+    void contentsEdited(int position, int removed, int added);
     /// Sent after one edit rewrote many separate pieces of the text: whatever
     /// follows the text's changes piece by piece (the colours) starts over.
     void rewritten();
@@ -66,6 +115,9 @@ signals:
     void dropRequested();
 
 protected:
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -88,8 +140,25 @@ private:
     };
     void noticeUndoSteps();
     void restoreKeptPlace();
+    void onContentsChange(int position, int removed, int added);
+    void settleChunks(int from, int to);
+    int newChunkMark(QTextBlockFormat &format);
+    bool moveWithinLine(QKeyEvent *event);
+    void updateChunkMargin();
+    friend class ChunkMargin;
+    void paintChunkMargin(QPaintEvent *event);
 
     QList<KeptPlace> m_keptPlaces;
     std::optional<KeptPlace> m_placeToRestore;
     int m_undoSteps = 0;  // the document's undo steps as last seen
+
+    int m_chunkLength = linechunks::chunkLength();
+    bool m_mayHaveChunks = false;  // a chunk break was made since the text was set
+    bool m_chunking = false;  // the pane itself is cutting or marking chunks
+    bool m_markingChunks = false;  // ... and just now changing only the marks
+    int m_undoRedoDepth = 0;
+    int m_nextChunkMark = 1;
+    mutable bool m_mapStale = true;
+    mutable linechunks::ChunkMap m_map;
+    QWidget *m_margin = nullptr;
 };

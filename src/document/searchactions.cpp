@@ -76,16 +76,17 @@ void findStep(ActionEnv &env)
         // line break arithmetic and no CR LF copy of the whole page is made.
         const qsizetype s = search::startOffset(pane->selStart(), search);
         const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        const QString raw = pane->document()->toRawText();
+        const QString raw = pane->lineText();
+        const auto at = [pane](qsizetype offset) { return pane->textPosition(pane->positionFromOffset(int(offset))); };
         qsizetype found = -1;
         if (search.direction == SearchDirection::Down)
-            found = search::findDown(raw, search.text, pane->positionFromOffset(int(s)), cs);
+            found = search::findDown(raw, search.text, at(s), cs);
         else if (s >= 2)
-            found = search::findUp(raw, search.text, pane->positionFromOffset(int(s - 2)), cs);
+            found = search::findUp(raw, search.text, at(s - 2), cs);
         if (found >= 0) {
             QTextCursor c(pane->document());
-            c.setPosition(int(found));
-            c.setPosition(int(found + search.text.size()), QTextCursor::KeepAnchor);
+            c.setPosition(pane->documentPosition(int(found)));
+            c.setPosition(pane->documentPosition(int(found + search.text.size())), QTextCursor::KeepAnchor);
             pane->setTextCursor(c);
         } else {
             env.messages.show(latin(CannotFind) + u'"' + search.text + u'"');
@@ -151,11 +152,11 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     // Without line breaks in either text the pass runs on the document's own
     // text, in document positions; otherwise on the CR LF text, in offsets.
     const bool inLines = !hasLineBreak(find) && !hasLineBreak(replacement);
-    const QString text = inLines ? doc->toRawText() : pane.text();
+    const QString text = inLines ? pane.lineText() : pane.text();
+    const auto at = [&pane](qsizetype offset) { return pane.textPosition(pane.positionFromOffset(int(offset))); };
     qsizetype from = start;
     if (inLines)
-        from = up ? (start >= 2 ? pane.positionFromOffset(int(start - 2)) + 2 : start)
-                  : pane.positionFromOffset(int(start));
+        from = up ? (start >= 2 ? at(start - 2) + 2 : start) : at(start);
     const QList<qsizetype> matches = search::replaceMatches(text, find, from, up, cs);
     if (matches.isEmpty())
         return 0;
@@ -192,6 +193,11 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
             ranges.push_back({runFrom, position(matches[run.last] + find.size())});
         }
     }
+    // Text positions so far; chunk breaks move them on.
+    if (pane.hasChunks()) {
+        for (Range &r : ranges)
+            r = {pane.documentPosition(r.from), pane.documentPosition(r.to)};
+    }
 
     pane.editKeepingPlace([&] {
         QTextCursor cursor(doc);
@@ -199,11 +205,9 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
         const QTextCharFormat format = cursor.charFormat();
         cursor.beginEditBlock();
         // From the last run to the first, so that the earlier positions stay valid.
-        for (qsizetype i = runs.size() - 1; i >= 0; --i) {
-            cursor.setPosition(ranges[size_t(i)].from);
-            cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
-            cursor.insertText(search::replacedRun(text, matches, runs[i], find.size(), replacement), format);
-        }
+        for (qsizetype i = runs.size() - 1; i >= 0; --i)
+            pane.replaceRange(cursor, ranges[size_t(i)].from, ranges[size_t(i)].to,
+                              search::replacedRun(text, matches, runs[i], find.size(), replacement), &format);
         cursor.endEditBlock();
     });
     // The document reports the edits of one block as one change, which would
@@ -214,7 +218,7 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     const qsizetype caret = search::caretAfterPass(matches, find.size(), replacement.size(), up);
     if (inLines) {
         QTextCursor c(doc);
-        c.setPosition(int(caret));
+        c.setPosition(pane.documentPosition(int(caret)));
         pane.setTextCursor(c);
     } else {
         pane.setSelStart(int(caret));

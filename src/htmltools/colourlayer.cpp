@@ -22,9 +22,13 @@ ColourLayer::ColourLayer(QPlainTextEdit *pane) : QObject(pane), m_pane(pane)
     setObjectName(QLatin1String(LayerName));
     m_looks.push_back({});
     m_formats.emplace_back();
-    connect(pane->document(), &QTextDocument::contentsChange, this, &ColourLayer::onContentsChange);
-    if (auto *editor = qobject_cast<EditorPane *>(pane))
+    // An editor pane reports its own chunk cuts too, which the document leaves out.
+    if (auto *editor = qobject_cast<EditorPane *>(pane)) {
+        connect(editor, &EditorPane::contentsEdited, this, &ColourLayer::onContentsChange);
         connect(editor, &EditorPane::rewritten, this, &ColourLayer::forget);
+    } else {
+        connect(pane->document(), &QTextDocument::contentsChange, this, &ColourLayer::onContentsChange);
+    }
     pane->viewport()->installEventFilter(this);
 }
 

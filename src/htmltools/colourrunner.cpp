@@ -17,6 +17,36 @@ using namespace colourscan;
 
 namespace {
 
+// Gives the looks of \a paints, made in text positions of \a lineText, to
+// the pane's characters; chunk breaks move them to document positions.
+void paintInDocument(EditorPane &pane, const LookPaintSource &paints, const QString &lineText)
+{
+    ColourLayer *layer = ColourLayer::of(&pane);
+    if (!pane.hasChunks()) {
+        layer->paint(paints, lineText);
+        return;
+    }
+    layer->paint([&](LookPaint &p) {
+        if (!paints(p))
+            return false;
+        p.start = pane.documentPosition(p.start);
+        p.end = pane.documentPosition(p.end);
+        return true;
+    });
+}
+
+void paintInDocument(EditorPane &pane, std::vector<LookPaint> paints, const QString &lineText)
+{
+    const bool chunked = pane.hasChunks();
+    for (LookPaint &p : paints) {
+        if (!chunked)
+            break;
+        p.start = pane.documentPosition(p.start);
+        p.end = pane.documentPosition(p.end);
+    }
+    ColourLayer::of(&pane)->paint(paints, chunked ? QStringView() : QStringView(lineText));
+}
+
 // How often a run lets events run (so Esc is seen); more often only slows it.
 constexpr int YieldIntervalMs = 40;
 
@@ -123,14 +153,14 @@ bool ColourRunner::colourText()
         // Events run during the scan: should the text change meanwhile (not by
         // the user, whose input is held), scan it again.
         revision = pane->document()->revision();
-        // The scan runs on the document's raw text (one character per line
-        // break), so the range moves from pane offsets to document positions.
-        docRange.resetStart = pane->positionFromOffset(range.resetStart);
-        docRange.resetLength =
-            pane->positionFromOffset(range.resetStart + range.resetLength) - docRange.resetStart;
-        docRange.scanFrom = pane->positionFromOffset(range.scanFrom);
-        docRange.end = pane->positionFromOffset(range.end);
-        raw = pane->document()->toRawText();
+        // The scan runs on the text as lines (one character per line break),
+        // so the range moves from pane offsets to text positions.
+        const auto at = [&](int offset) { return pane->textPosition(pane->positionFromOffset(offset)); };
+        docRange.resetStart = at(range.resetStart);
+        docRange.resetLength = at(range.resetStart + range.resetLength) - docRange.resetStart;
+        docRange.scanFrom = at(range.scanFrom);
+        docRange.end = at(range.end);
+        raw = pane->lineText();
         QElapsedTimer sinceYield;
         sinceYield.start();
         scanned = &m_scanner.colourText(raw, docRange, [&] {
@@ -144,15 +174,15 @@ bool ColourRunner::colourText()
     if (!pane)
         return false;
     const ColourResult &result = *scanned;
-    ColourLayer::of(pane)->paint(colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength,
-                                              result.spans, state.settings),
-                                 raw);
+    const LookPaintSource paints =
+        colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength, result.spans, state.settings);
+    paintInDocument(*pane, paints, raw);
     if (result.cancelled) {
         // What was coloured stays coloured; the selection stays on the last coloured range.
         state.colouringCancel = false;
         QTextCursor c = pane->textCursor();
-        c.setPosition(result.lastStart);
-        c.setPosition(result.lastStart + result.lastLength, QTextCursor::KeepAnchor);
+        c.setPosition(pane->documentPosition(result.lastStart));
+        c.setPosition(pane->documentPosition(result.lastStart + result.lastLength), QTextCursor::KeepAnchor);
         pane->setTextCursor(c);
         run.dropHeldInput();
         return false;
@@ -174,8 +204,7 @@ void ColourRunner::smartColour()
         return;
     RunScope run(*this);
     const int start = pane->selStart();
-    const QString raw = pane->document()->toRawText();
-    ColourLayer *layer = ColourLayer::of(pane);
+    const QString raw = pane->lineText();
     const std::vector<StyleSpan> styles = smartStyles(raw);
     // One list per style: the spans of one style never overlap.
     for (const quint8 style : {quint8(Bold), quint8(Italic), quint8(Underline)}) {
@@ -184,7 +213,7 @@ void ColourRunner::smartColour()
             if (s.style == style)
                 paints.push_back({s.start, s.start + s.length, LookPaint::Mode::AddStyle, 0, style});
         }
-        layer->paint(paints, raw);
+        paintInDocument(*pane, paints, raw);
     }
     // Length first, then start: a caret at the remembered start.
     pane->setSelStart(start);

@@ -38,16 +38,19 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
         const int from = position(s.start);
         ranges.push_back({from, position(s.end())});
     }
+    // Text positions so far; chunk breaks move them on.
+    if (pane.hasChunks()) {
+        for (Range &r : ranges)
+            r = {pane.documentPosition(r.from), pane.documentPosition(r.to)};
+    }
 
     // From the last piece to the first, so earlier positions stay valid.
     pane.editKeepingPlace([&] {
         QTextCursor cursor(pane.document());
         cursor.beginEditBlock();
-        for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
-            cursor.setPosition(ranges[size_t(i)].from);
-            cursor.setPosition(ranges[size_t(i)].to, QTextCursor::KeepAnchor);
-            cursor.insertText(rewrite.text.mid(pieces[i].start, pieces[i].length));
-        }
+        for (qsizetype i = pieces.size() - 1; i >= 0; --i)
+            pane.replaceRange(cursor, ranges[size_t(i)].from, ranges[size_t(i)].to,
+                              rewrite.text.mid(pieces[i].start, pieces[i].length));
         cursor.endEditBlock();
     });
     // The document reports the pieces of one edit block as a single change,

@@ -51,8 +51,7 @@ std::optional<tagmatch::Span> tagAroundCaret(EditorPane &pane)
     c.setPosition(pane.positionFromOffset(std::max(0, caret - int(tagmatch::HeadWindow))));
     const int windowStart = pane.offsetFromPosition(c.position());
     c.setPosition(pane.positionFromOffset(caret + int(tagmatch::TailWindow)), QTextCursor::KeepAnchor);
-    QString window = c.selectedText();
-    window.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    const QString window = pane.textOf(c);
     auto tag = tagmatch::tagUnderCaret(window, caret - windowStart);
     if (tag)
         tag->start += windowStart;

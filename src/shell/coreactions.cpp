@@ -55,17 +55,12 @@ void Application::registerCoreActions()
         EditorPane *pane = focusedPane();
         if (!pane)
             return;
-        // One step over a CR LF line break moves past both characters.
+        // One step over a CR LF line break moves past both characters, and
+        // one step over a surrogate pair past the whole character.
         const int position = pane->positionFromOffset(pane->selStart());
-        // ... and one step over a surrogate pair moves past the whole character.
-        const QTextDocument *doc = pane->document();
-        const auto lowHalfAt = [doc](int p) { return QChar(doc->characterAt(p)).isLowSurrogate(); };
-        if (c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0) {
-            if (position > 0)
-                pane->setSelStart(pane->offsetFromPosition(position - (position > 1 && lowHalfAt(position - 1) ? 2 : 1)));
-        } else if (pane->selStart() < pane->textLength()) {
-            pane->setSelStart(pane->offsetFromPosition(position + (lowHalfAt(position + 1) ? 2 : 1)));
-        }
+        const bool left = c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0;
+        if (left ? position > 0 : pane->selStart() < pane->textLength())
+            pane->setSelStart(pane->offsetFromPosition(pane->stepFrom(position, !left)));
     });
     d.setAction(kw::Type, [this](CommandContext &c) {
         if (EditorPane *pane = focusedPane())

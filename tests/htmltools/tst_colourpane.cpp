@@ -26,8 +26,13 @@ const QColor Black(0, 0, 0);
 QTextCharFormat shownFormat(EditorPane *pane, int offset)
 {
     const int position = pane->positionFromOffset(offset);
-    const QTextBlock block = pane->document()->findBlock(position);
-    const int within = position - block.position();
+    QTextBlock block = pane->document()->findBlock(position);
+    int within = position - block.position();
+    // The character at a chunk break is the first of the next chunk.
+    if (within == block.length() - 1 && block.next().isValid() && pane->isContinuation(block.next().position())) {
+        block = block.next();
+        within = 0;
+    }
     for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
         if (within >= r.start && within < r.start + r.length)
             return r.format;
@@ -160,7 +165,7 @@ void TestColourPane::editsAcrossLines()
     // Enter inside a tag splits its colours over two lines.
     pane->setSelStart(int(pane->text().indexOf(QLatin1String("HREF"))));
     QTest::keyClick(pane, Qt::Key_Return);
-    QCOMPARE(pane->document()->blockCount(), 4);
+    QCOMPARE(pane->text().count(QLatin1String("\r\n")), 3);
     QCOMPARE(colourLetters(pane, QStringLiteral("<A \r\nHREF=\"x\">two")), QStringLiteral("TTT||TTTTTCCCTNNN"));
     // The line break inside the tag has the tag's colour, so a line start there does too.
     QTest::keyClicks(pane, QStringLiteral("Q"));

@@ -1,0 +1,79 @@
+#include "document/linechunks.h"
+
+#include <algorithm>
+
+namespace linechunks {
+
+int chunkLength()
+{
+    bool ok = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("VORNIC_CHUNK_LENGTH", &ok);
+    return ok && fromEnvironment >= 4 ? fromEnvironment : DefaultLength;
+}
+
+std::vector<int> cutPoints(QStringView line, int length)
+{
+    std::vector<int> cuts;
+    length = std::max(length, 4);
+    const int size = int(line.size());
+    int start = 0;
+    while (size - start > length) {
+        int cut = start + length;
+        // A cut after a tag's end or a blank reads better; look back a quarter chunk.
+        for (int i = cut; i > start + length - length / 4; --i) {
+            const QChar before = line[i - 1];
+            if (before == u'>' || before == u' ' || before == u'\t') {
+                cut = i;
+                break;
+            }
+        }
+        if (line[cut].isLowSurrogate() && line[cut - 1].isHighSurrogate())
+            --cut;
+        cuts.push_back(cut);
+        start = cut;
+    }
+    return cuts;
+}
+
+int ChunkMap::breaksBefore(int position) const
+{
+    return int(std::lower_bound(m_breaks.begin(), m_breaks.end(), position) - m_breaks.begin());
+}
+
+int ChunkMap::toDocument(int textPosition) const
+{
+    // Break k sits at text position m_breaks[k] - k; count the breaks strictly before.
+    int lo = 0;
+    int hi = int(m_breaks.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (m_breaks[size_t(mid)] - mid < textPosition)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return textPosition + lo;
+}
+
+QString ChunkMap::strip(QString documentText, int from) const
+{
+    auto it = std::lower_bound(m_breaks.begin(), m_breaks.end(), from);
+    const int end = from + int(documentText.size());
+    if (it == m_breaks.end() || *it >= end)
+        return documentText;
+    char16_t *d = reinterpret_cast<char16_t *>(documentText.data());
+    qsizetype out = *it - from;
+    qsizetype in = out;
+    while (in < documentText.size()) {
+        if (it != m_breaks.end() && in == *it - from) {
+            ++in;
+            ++it;
+            continue;
+        }
+        d[out++] = d[in++];
+    }
+    documentText.truncate(out);
+    return documentText;
+}
+
+}  // namespace linechunks

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+/// Long lines shown in chunks. A line much longer than a screen is kept by the
+/// editor pane as several blocks, so that an edit lays out only its chunk; the
+/// breaks between the chunks ("chunk breaks") are the pane's own and never part
+/// of the text. Positions in the pane's document count each chunk break as one
+/// character; positions in the text ("text positions") do not.
+namespace linechunks {
+
+/// Characters a chunk holds when a line is cut up: measured so that laying
+/// out one chunk after a keystroke stays well under a frame.
+constexpr int DefaultLength = 3000;
+
+/// The chunk length in use: VORNIC_CHUNK_LENGTH when set (at least 4), else
+/// DefaultLength. A line is cut when it is longer than this; a chunk that
+/// edits grow past twice this is cut again.
+int chunkLength();
+
+/// Where to cut \a line into chunks of at most \a length characters: the
+/// cut points in ascending order, each strictly inside the line. A cut falls
+/// after a '>' or a blank in the last quarter of a chunk where there is one,
+/// and never between the two halves of a surrogate pair.
+std::vector<int> cutPoints(QStringView line, int length);
+
+/// The chunk breaks of a document, by document position (the position of the
+/// break character itself), in ascending order.
+class ChunkMap
+{
+public:
+    ChunkMap() = default;
+    explicit ChunkMap(std::vector<int> breaks) : m_breaks(std::move(breaks)) {}
+
+    bool isEmpty() const { return m_breaks.empty(); }
+    const std::vector<int> &breaks() const { return m_breaks; }
+
+    /// Chunk breaks before document position \a position.
+    int breaksBefore(int position) const;
+    /// The text position of document position \a position.
+    int toText(int position) const { return position - breaksBefore(position); }
+    /// The document position of text position \a textPosition. A text position
+    /// at a chunk break is the end of the chunk before it.
+    int toDocument(int textPosition) const;
+    /// \a documentText (any slice of the document that starts at document
+    /// position \a from) without its chunk breaks.
+    QString strip(QString documentText, int from = 0) const;
+
+private:
+    std::vector<int> m_breaks;
+};
+
+}  // namespace linechunks
