@@ -335,9 +335,32 @@ void EditorPane::setText(const QString &text)
     updateChunkMargin();
 }
 
+void EditorPane::followChunkBreaks(int position, int removed, int added)
+{
+    if (!m_mayHaveChunks || m_mapStale)
+        return;  // nothing to follow, or read anew when next needed
+    // The breaks before the change stay, those after it move; the changed
+    // range (and the block starting it, whose mark may have changed) is read anew.
+    std::vector<int> breaks = m_map.breaks();
+    const int from = std::max(0, position - 1);
+    const auto first = std::lower_bound(breaks.begin(), breaks.end(), from);
+    const auto after = std::lower_bound(first, breaks.end(), position + removed);
+    std::vector<int> changed;
+    const QTextDocument *doc = document();
+    for (QTextBlock b = doc->findBlock(from + 1); b.isValid() && b.position() <= position + added; b = b.next()) {
+        if (b.position() > from && chunkMark(b) != 0)
+            changed.push_back(b.position() - 1);
+    }
+    for (auto it = after; it != breaks.end(); ++it)
+        *it += added - removed;
+    breaks.erase(first, after);
+    breaks.insert(std::lower_bound(breaks.begin(), breaks.end(), from), changed.begin(), changed.end());
+    m_map = linechunks::ChunkMap(std::move(breaks));
+}
+
 void EditorPane::onContentsChange(int position, int removed, int added)
 {
-    m_mapStale = true;
+    followChunkBreaks(position, removed, added);
     if (m_markingChunks)
         return;  // the text is as it was
     emit contentsEdited(position, removed, added);
@@ -383,6 +406,7 @@ void EditorPane::settleChunks(int from, int to)
         c.setBlockFormat(format);
     }
     m_markingChunks = false;
+    m_mapStale = true;
     // From the last cut to the first, so that the earlier positions stay valid.
     for (auto it = longBlocks.rbegin(); it != longBlocks.rend(); ++it) {
         const QString blockText = doc->findBlock(it->first).text();

@@ -141,6 +141,7 @@ private:
     void noticeUndoSteps();
     void restoreKeptPlace();
     void onContentsChange(int position, int removed, int added);
+    void followChunkBreaks(int position, int removed, int added);
     void settleChunks(int from, int to);
     int newChunkMark(QTextBlockFormat &format);
     bool moveWithinLine(QKeyEvent *event);

@@ -11,9 +11,11 @@
 /// character; positions in the text ("text positions") do not.
 namespace linechunks {
 
-/// Characters a chunk holds when a line is cut up: measured so that laying
-/// out one chunk after a keystroke stays well under a frame.
-constexpr int DefaultLength = 3000;
+/// Characters a chunk holds when a line is cut up. The unwrapped pane shows
+/// every chunk on screen as one line, laid out and drawn whole: on the 2 MB
+/// one-line page a keystroke after colouring took 15 ms with 500, 25 ms with
+/// 1000, 50 ms with 2000 and 3000 (the wrapping pane about 5 ms with each).
+constexpr int DefaultLength = 1000;
 
 /// The chunk length in use: VORNIC_CHUNK_LENGTH when set (at least 4), else
 /// DefaultLength. A line is cut when it is longer than this; a chunk that
