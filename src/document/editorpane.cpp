@@ -276,23 +276,27 @@ int EditorPane::newChunkMark(QTextBlockFormat &format)
 
 void EditorPane::setText(const QString &text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_keptPlaces.clear();  // a new text starts a new undo history
     m_placeToRestore.reset();
 
-    // Lines longer than a chunk are cut: one pass finds them.
+    // Lines longer than a chunk are cut: one pass finds them, in document
+    // positions (the document keeps CR LF, a lone CR or a lone LF as one break).
     std::vector<int> cuts;
     {
-        const char16_t *d = reinterpret_cast<const char16_t *>(plain.utf16());
-        const qsizetype size = plain.size();
+        const char16_t *d = reinterpret_cast<const char16_t *>(text.utf16());
+        const qsizetype size = text.size();
         qsizetype lineStart = 0;
+        qsizetype pairs = 0;  // CR LF pairs so far, one character each in the document
         for (qsizetype i = 0; i <= size; ++i) {
             if (i < size && !isLineBreak(d[i]))
                 continue;
             if (i - lineStart > m_chunkLength) {
-                for (const int cut : linechunks::cutPoints(QStringView(plain).mid(lineStart, i - lineStart), m_chunkLength))
-                    cuts.push_back(int(lineStart) + cut);
+                for (const int cut : linechunks::cutPoints(QStringView(text).mid(lineStart, i - lineStart), m_chunkLength))
+                    cuts.push_back(int(lineStart - pairs) + cut);
+            }
+            if (i + 1 < size && d[i] == u'\r' && d[i + 1] == u'\n') {
+                ++pairs;
+                ++i;
             }
             lineStart = i + 1;
         }
@@ -301,37 +305,29 @@ void EditorPane::setText(const QString &text)
     m_chunking = true;
     m_mayHaveChunks = false;
     m_mapStale = true;
-    if (cuts.empty()) {
-        setPlainText(plain);
-    } else {
-        QString cutText;
-        cutText.reserve(plain.size() + qsizetype(cuts.size()));
-        int from = 0;
-        for (const int cut : cuts) {
-            cutText.append(QStringView(plain).mid(from, cut - from));
-            cutText.append(u'\n');
-            from = cut;
-        }
-        cutText.append(QStringView(plain).mid(from));
-        plain = QString();
-        setPlainText(cutText);
-        // Marking the chunks is part of setting the text, not an edit to undo.
-        QTextDocument *doc = document();
+    QTextDocument *doc = document();
+    // The document's own setPlainText: the editor's would also give every
+    // character of the new text the default format once more, one pass more.
+    doc->setPlainText(text);
+    if (!cuts.empty()) {
+        // The chunk breaks are part of setting the text, not an edit to undo;
+        // one edit block lays the document out once.
         doc->setUndoRedoEnabled(false);
-        m_markingChunks = true;
         QTextCursor c(doc);
+        c.beginEditBlock();
         for (size_t k = 0; k < cuts.size(); ++k) {
-            c.setPosition(cuts[k] + int(k) + 1);
+            c.setPosition(cuts[k] + int(k));
             QTextBlockFormat format = c.blockFormat();
             newChunkMark(format);
-            c.setBlockFormat(format);
+            c.insertBlock(format);
         }
-        m_markingChunks = false;
+        c.endEditBlock();
         doc->setUndoRedoEnabled(true);
     }
+    setTextCursor(QTextCursor(doc));
     m_chunking = false;
     m_mapStale = true;
-    m_undoSteps = document()->availableUndoSteps();
+    m_undoSteps = doc->availableUndoSteps();
     updateChunkMargin();
 }
 
