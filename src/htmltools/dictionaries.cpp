@@ -6,18 +6,6 @@
 #include "document/documentfile.h"
 #include "platform/messages.h"
 
-
-ExtendedEntry ExtendedEntry::fromLine(const QString &line)
-{
-    ExtendedEntry e;
-    e.line = line;
-    const QStringList parts = line.split(u'|');
-    e.name = parts.value(0);
-    e.code = parts.value(1).trimmed().toInt();
-    e.description = parts.mid(2).join(u'|');
-    return e;
-}
-
 namespace {
 
 // Reads one dictionary file of the program folder; reports a missing or

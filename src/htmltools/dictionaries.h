@@ -1,21 +1,12 @@
 #pragma once
 
+#include "htmltools/dictionaryentry.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 struct ActionEnv;
-
-/// One entry of "Extended.dat": a named character reference.
-struct ExtendedEntry {
-    QString name;         // without "&" and ";"
-    int code = 0;         // decimal character code
-    QString description;
-    QString line;         // the file's line as it stands
-
-    /// Splits a "name|code|description" line; missing fields stay empty (code 0).
-    static ExtendedEntry fromLine(const QString &line);
-};
 
 /// The tag dictionaries read from the program folder.
 struct Dictionaries {

@@ -1,6 +1,6 @@
 #include "palettes/toolboxentries.h"
 
-#include "htmltools/dictionaries.h"
+#include "htmltools/dictionaryentry.h"
 
 namespace toolboxentries {
 
