@@ -306,6 +306,12 @@ void EditorPane::setText(const QString &text)
     m_mayHaveChunks = false;
     m_mapStale = true;
     QTextDocument *doc = document();
+    // The margin comes or goes while the document is empty: a change of the
+    // text area's width lays every block out anew.
+    if (m_margin->isVisible() != !cuts.empty()) {
+        doc->setPlainText(QString());
+        showChunkMargin(!cuts.empty());
+    }
     // The document's own setPlainText: the editor's would also give every
     // character of the new text the default format once more, one pass more.
     doc->setPlainText(text);
@@ -697,6 +703,11 @@ void EditorPane::updateChunkMargin()
             m_margin->update();
         return;
     }
+    showChunkMargin(show);
+}
+
+void EditorPane::showChunkMargin(bool show)
+{
     setViewportMargins(show ? MarginWidth : 0, 0, 0, 0);
     const QRect r = contentsRect();
     m_margin->setGeometry(r.left(), r.top(), MarginWidth, r.height());

@@ -146,6 +146,7 @@ private:
     int newChunkMark(QTextBlockFormat &format);
     bool moveWithinLine(QKeyEvent *event);
     void updateChunkMargin();
+    void showChunkMargin(bool show);
     friend class ChunkMargin;
     void paintChunkMargin(QPaintEvent *event);
 

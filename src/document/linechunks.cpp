@@ -1,6 +1,7 @@
 #include "document/linechunks.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace linechunks {
 
@@ -58,19 +59,18 @@ int ChunkMap::toDocument(int textPosition) const
 QString ChunkMap::strip(QString documentText, int from) const
 {
     auto it = std::lower_bound(m_breaks.begin(), m_breaks.end(), from);
-    const int end = from + int(documentText.size());
-    if (it == m_breaks.end() || *it >= end)
+    const qsizetype size = documentText.size();
+    if (it == m_breaks.end() || *it - from >= size)
         return documentText;
     char16_t *d = reinterpret_cast<char16_t *>(documentText.data());
     qsizetype out = *it - from;
-    qsizetype in = out;
-    while (in < documentText.size()) {
-        if (it != m_breaks.end() && in == *it - from) {
-            ++in;
-            ++it;
-            continue;
-        }
-        d[out++] = d[in++];
+    // The text between one break and the next moves down in one piece.
+    while (it != m_breaks.end() && *it - from < size) {
+        const qsizetype in = *it - from + 1;
+        ++it;
+        const qsizetype end = it != m_breaks.end() && *it - from < size ? *it - from : size;
+        std::memmove(d + out, d + in, size_t(end - in) * sizeof(char16_t));
+        out += end - in;
     }
     documentText.truncate(out);
     return documentText;

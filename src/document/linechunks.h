@@ -50,6 +50,24 @@ public:
     /// position \a from) without its chunk breaks.
     QString strip(QString documentText, int from = 0) const;
 
+    /// Maps an ascending run of text positions to document positions in one
+    /// walk over the breaks.
+    class Walk
+    {
+    public:
+        explicit Walk(const ChunkMap &map) : m_breaks(map.m_breaks) {}
+        int toDocument(int textPosition)
+        {
+            while (m_passed < m_breaks.size() && m_breaks[m_passed] - int(m_passed) < textPosition)
+                ++m_passed;
+            return textPosition + int(m_passed);
+        }
+
+    private:
+        const std::vector<int> &m_breaks;
+        size_t m_passed = 0;
+    };
+
 private:
     std::vector<int> m_breaks;
 };

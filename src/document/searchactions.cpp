@@ -195,8 +195,11 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     }
     // Text positions so far; chunk breaks move them on.
     if (pane.hasChunks()) {
-        for (Range &r : ranges)
-            r = {pane.documentPosition(r.from), pane.documentPosition(r.to)};
+        linechunks::ChunkMap::Walk walk(pane.chunkMap());
+        for (Range &r : ranges) {
+            const int from = walk.toDocument(r.from);
+            r = {from, walk.toDocument(r.to)};
+        }
     }
 
     pane.editKeepingPlace([&] {

@@ -26,11 +26,13 @@ void paintInDocument(EditorPane &pane, const LookPaintSource &paints, const QStr
         layer->paint(paints, lineText);
         return;
     }
+    // The paints come in ascending order, and so do their ends.
+    linechunks::ChunkMap::Walk walk(pane.chunkMap());
     layer->paint([&](LookPaint &p) {
         if (!paints(p))
             return false;
-        p.start = pane.documentPosition(p.start);
-        p.end = pane.documentPosition(p.end);
+        p.start = walk.toDocument(p.start);
+        p.end = walk.toDocument(p.end);
         return true;
     });
 }
@@ -38,11 +40,12 @@ void paintInDocument(EditorPane &pane, const LookPaintSource &paints, const QStr
 void paintInDocument(EditorPane &pane, std::vector<LookPaint> paints, const QString &lineText)
 {
     const bool chunked = pane.hasChunks();
+    linechunks::ChunkMap::Walk walk(pane.chunkMap());
     for (LookPaint &p : paints) {
         if (!chunked)
             break;
-        p.start = pane.documentPosition(p.start);
-        p.end = pane.documentPosition(p.end);
+        p.start = walk.toDocument(p.start);
+        p.end = walk.toDocument(p.end);
     }
     ColourLayer::of(&pane)->paint(paints, chunked ? QStringView() : QStringView(lineText));
 }

@@ -40,8 +40,11 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
     }
     // Text positions so far; chunk breaks move them on.
     if (pane.hasChunks()) {
-        for (Range &r : ranges)
-            r = {pane.documentPosition(r.from), pane.documentPosition(r.to)};
+        linechunks::ChunkMap::Walk walk(pane.chunkMap());
+        for (Range &r : ranges) {
+            const int from = walk.toDocument(r.from);
+            r = {from, walk.toDocument(r.to)};
+        }
     }
 
     // From the last piece to the first, so earlier positions stay valid.
