@@ -1,15 +1,17 @@
 #include "htmltools/colourpaints.h"
 
+#include "document/linechunks.h"
 #include "document/settings.h"
 #include "platform/colourvalue.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 using namespace colourscan;
 
 LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
-                             const Settings &settings)
+                             const Settings &settings, const linechunks::ChunkMap *chunks)
 {
     using Mode = LookPaint::Mode;
     std::array<QRgb, 5> colours{};
@@ -27,14 +29,22 @@ LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<Col
         std::array<LookPaint, 4> queue{};
         int queued = 0;
         int taken = 0;
+        std::optional<linechunks::ChunkMap::Walk> walk;  // the pieces come in ascending order
     };
     auto state = std::make_shared<State>();
     state->pos = resetStart;
+    if (chunks && !chunks->isEmpty())
+        state->walk.emplace(*chunks);
     return [=, &spans](LookPaint &out) {
         State &st = *state;
         auto add = [&](int s, int e, Mode mode, QRgb colour) {
-            if (s < e)
-                st.queue[size_t(st.queued++)] = {s, e, mode, colour, 0};
+            if (s >= e)
+                return;
+            if (st.walk) {
+                s = st.walk->toDocument(s);
+                e = st.walk->toDocument(e);
+            }
+            st.queue[size_t(st.queued++)] = {s, e, mode, colour, 0};
         };
         while (st.taken == st.queued) {
             st.taken = st.queued = 0;

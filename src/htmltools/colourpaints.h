@@ -4,6 +4,10 @@
 
 #include <QRgb>
 #include <functional>
+
+namespace linechunks {
+class ChunkMap;
+}
 #include <vector>
 
 struct Settings;
@@ -30,6 +34,8 @@ using LookPaintSource = std::function<bool(LookPaint &)>;
 /// The looks for a colour text result, as a paint source: \a resetStart to
 /// \a resetEnd becomes Normal without styles, then each span takes its colour
 /// (styles are cleared inside the reset range and kept outside it). The
-/// source reads \a spans as it goes: they must outlive it.
+/// source reads \a spans as it goes: they must outlive it. With \a chunks
+/// (which must outlive the source too) the positions, text positions so far,
+/// come out as document positions of a pane that shows long lines in chunks.
 LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<colourscan::ColourSpan> &spans,
-                             const Settings &settings);
+                             const Settings &settings, const linechunks::ChunkMap *chunks = nullptr);

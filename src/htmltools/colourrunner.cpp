@@ -17,26 +17,8 @@ using namespace colourscan;
 
 namespace {
 
-// Gives the looks of \a paints, made in text positions of \a lineText, to
-// the pane's characters; chunk breaks move them to document positions.
-void paintInDocument(EditorPane &pane, const LookPaintSource &paints, const QString &lineText)
-{
-    ColourLayer *layer = ColourLayer::of(&pane);
-    if (!pane.hasChunks()) {
-        layer->paint(paints, lineText);
-        return;
-    }
-    // The paints come in ascending order, and so do their ends.
-    linechunks::ChunkMap::Walk walk(pane.chunkMap());
-    layer->paint([&](LookPaint &p) {
-        if (!paints(p))
-            return false;
-        p.start = walk.toDocument(p.start);
-        p.end = walk.toDocument(p.end);
-        return true;
-    });
-}
-
+// Gives the looks of \a paints, made in text positions of \a lineText (in
+// ascending order), to the pane's characters; chunk breaks move them on.
 void paintInDocument(EditorPane &pane, std::vector<LookPaint> paints, const QString &lineText)
 {
     const bool chunked = pane.hasChunks();
@@ -177,9 +159,11 @@ bool ColourRunner::colourText()
     if (!pane)
         return false;
     const ColourResult &result = *scanned;
-    const LookPaintSource paints =
-        colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength, result.spans, state.settings);
-    paintInDocument(*pane, paints, raw);
+    // The scan's text positions come out as the pane's document positions.
+    const bool chunked = pane->hasChunks();
+    ColourLayer::of(pane)->paint(colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength,
+                                              result.spans, state.settings, chunked ? &pane->chunkMap() : nullptr),
+                                 chunked ? QStringView() : QStringView(raw));
     if (result.cancelled) {
         // What was coloured stays coloured; the selection stays on the last coloured range.
         state.colouringCancel = false;
