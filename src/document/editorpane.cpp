@@ -290,7 +290,7 @@ void EditorPane::setText(const QString &text)
         for (qsizetype i = 0; i <= size; ++i) {
             if (i < size && !isLineBreak(d[i]))
                 continue;
-            if (i - lineStart > m_chunkLength) {
+            if (i - lineStart > m_lineLimit) {
                 for (const int cut : linechunks::cutPoints(QStringView(text).mid(lineStart, i - lineStart), m_chunkLength))
                     cuts.push_back(int(lineStart - pairs) + cut);
             }
@@ -386,11 +386,15 @@ void EditorPane::settleChunks(int from, int to)
     std::vector<std::pair<int, int>> longBlocks;  // position, length without the break
     for (;; block = block.next()) {
         const int mark = m_mayHaveChunks ? chunkMark(block) : 0;
-        if (mark != 0 && (mark == before || block.position() == 0))
+        const bool lineStart = mark == 0 || mark == before || block.position() == 0;
+        if (mark != 0 && lineStart)
             unmark.push_back(block.position());
         before = mark;
-        if (block.length() - 1 > 2 * m_chunkLength)
-            longBlocks.push_back({block.position(), block.length() - 1});
+        // A chunk grown past twice its length, or a whole line past the limit.
+        const int length = block.length() - 1;
+        const bool chunk = !lineStart || (m_mayHaveChunks && block.next().isValid() && chunkMark(block.next()) != 0);
+        if (length > 2 * m_chunkLength && (length > m_lineLimit || chunk))
+            longBlocks.push_back({block.position(), length});
         if (block == last || !block.next().isValid())
             break;
     }
@@ -614,7 +618,10 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
     // A line break, or typing into a block about to be cut, is one edit with
     // whatever the pane does to its chunks afterwards: one step to undo.
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool growsLong = !event->text().isEmpty() && textCursor().block().length() > 2 * m_chunkLength;
+    const QTextBlock block = textCursor().block();
+    const int length = block.length() - 1;
+    const bool chunk = isContinuation(block.position()) || (block.next().isValid() && isContinuation(block.next().position()));
+    const bool growsLong = !event->text().isEmpty() && (length >= m_lineLimit || (chunk && length >= 2 * m_chunkLength));
     if (!isReadOnly() && (lineBreak || growsLong)) {
         QTextCursor c = textCursor();
         c.beginEditBlock();

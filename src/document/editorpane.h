@@ -155,6 +155,7 @@ private:
     int m_undoSteps = 0;  // the document's undo steps as last seen
 
     int m_chunkLength = linechunks::chunkLength();
+    int m_lineLimit = linechunks::lineLimit();
     bool m_mayHaveChunks = false;  // a chunk break was made since the text was set
     bool m_chunking = false;  // the pane itself is cutting or marking chunks
     bool m_markingChunks = false;  // ... and just now changing only the marks

@@ -5,11 +5,25 @@
 
 namespace linechunks {
 
-int chunkLength()
+namespace {
+int lengthFromEnvironment()
 {
     bool ok = false;
     const int fromEnvironment = qEnvironmentVariableIntValue("VORNIC_CHUNK_LENGTH", &ok);
-    return ok && fromEnvironment >= 4 ? fromEnvironment : DefaultLength;
+    return ok && fromEnvironment >= 4 ? fromEnvironment : 0;
+}
+}  // namespace
+
+int chunkLength()
+{
+    const int set = lengthFromEnvironment();
+    return set > 0 ? set : DefaultLength;
+}
+
+int lineLimit()
+{
+    const int set = lengthFromEnvironment();
+    return set > 0 ? set : DefaultLineLimit;
 }
 
 std::vector<int> cutPoints(QStringView line, int length)

@@ -17,10 +17,20 @@ namespace linechunks {
 /// 1000, 50 ms with 2000 and 3000 (the wrapping pane about 5 ms with each).
 constexpr int DefaultLength = 1000;
 
+/// Lines up to this long stay whole. A keystroke in a whole line of 5000
+/// characters costs a few milliseconds; cutting lines costs every whole-text
+/// command a pass that leaves the breaks out, which pays only for long ones
+/// (the 10 MB benchmark page has 314 lines over 1000 characters, none over 5000).
+constexpr int DefaultLineLimit = 5000;
+
 /// The chunk length in use: VORNIC_CHUNK_LENGTH when set (at least 4), else
-/// DefaultLength. A line is cut when it is longer than this; a chunk that
-/// edits grow past twice this is cut again.
+/// DefaultLength.
 int chunkLength();
+
+/// Lines longer than this are cut: VORNIC_CHUNK_LENGTH when set (lines longer
+/// than one chunk are cut), else DefaultLineLimit. Chunks that edits grow past
+/// twice the chunk length, and whole lines that grow past the limit, are cut too.
+int lineLimit();
 
 /// Where to cut \a line into chunks of at most \a length characters: the
 /// cut points in ascending order, each strictly inside the line. A cut falls

@@ -45,6 +45,7 @@ private slots:
     void homeAndEndOfTheLine();
     void lineBreakInAChunk();
     void copyLeavesBreaksOut();
+    void wholeLinesUpToTheLimit();
 };
 
 void TestChunkedPane::initTestCase()
@@ -229,6 +230,26 @@ void TestChunkedPane::copyLeavesBreaksOut()
     pane.setSelStart(0);
     pane.paste();
     QCOMPARE(pane.text(), QStringLiteral("\r\n") + Letters.left(10) + QStringLiteral("12\r\n") + Letters);
+}
+
+void TestChunkedPane::wholeLinesUpToTheLimit()
+{
+    // Without a length set, lines stay whole up to the limit; one character
+    // more cuts the line into chunks, in the same step as the keystroke.
+    qunsetenv("VORNIC_CHUNK_LENGTH");
+    EditorPane pane;
+    qputenv("VORNIC_CHUNK_LENGTH", QByteArray::number(Chunk));
+    const QString line(linechunks::DefaultLineLimit, u'x');
+    pane.setText(line + QStringLiteral("\r\n") + line);
+    QCOMPARE(pane.document()->blockCount(), 2);
+    pane.setSelStart(10);
+    QTest::keyClicks(&pane, QStringLiteral("y"));
+    const QString longer = line.left(10) + u'y' + line.mid(10);
+    QCOMPARE(pane.text(), longer + QStringLiteral("\r\n") + line);
+    QCOMPARE(pane.document()->blockCount(), 1 + (linechunks::DefaultLineLimit + 1 + 999) / linechunks::DefaultLength);
+    pane.undo();
+    QCOMPARE(pane.text(), line + QStringLiteral("\r\n") + line);
+    QCOMPARE(pane.document()->blockCount(), 2);
 }
 
 QTEST_MAIN(TestChunkedPane)
