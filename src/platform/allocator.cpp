@@ -1,10 +1,16 @@
 #include "platform/allocator.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>  // defines __GLIBC__ where glibc is the C library
 #include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__GLIBC__) && defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -12,6 +18,44 @@ constexpr const char *OptOutVariable = "VORNIC_NO_ALLOCATOR_TUNING";
 // Buffers up to 512 MiB come from the heap; up to 256 MiB of freed heap is kept.
 constexpr int MmapThreshold = 512 * 1024 * 1024;
 constexpr int TrimThreshold = 256 * 1024 * 1024;
+// Heap reserved at start-up for huge pages: address space only, below the
+// trim threshold so that it stays.
+constexpr size_t HugePageReserve = size_t(192) * 1024 * 1024;
+
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+/// Grows the heap by HugePageReserve without touching it and asks the kernel
+/// to back that range with huge pages. A 10 MB page needs about 130 MB of
+/// text buffers and blocks; with 4 KiB pages every first touch of them is a
+/// fault of its own, and on a virtual machine those faults cost more than
+/// reading and laying out the page. Nothing becomes resident until used.
+void reserveHugePageHeap()
+{
+    // Where the system counts every reserved byte against a hard limit
+    // (strict overcommit), reserving would take memory from other programs.
+    if (std::FILE *f = std::fopen("/proc/sys/vm/overcommit_memory", "r")) {
+        const int mode = std::fgetc(f);
+        std::fclose(f);
+        if (mode == '2')
+            return;
+    }
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    void *block = std::malloc(HugePageReserve);
+    if (!block)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    std::free(block);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // The block starts in what was left at the top of the heap, and the heap
+    // grew to hold the rest; a block from elsewhere (a mapping) is left alone.
+    if (before == std::uintptr_t(-1) || end < before + HugePageReserve / 2 || start >= end
+        || end - start < HugePageReserve)
+        return;
+    const auto first = start & ~std::uintptr_t(sysconf(_SC_PAGESIZE) - 1);
+    madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+}
+#else
+void reserveHugePageHeap() {}
+#endif
 }  // namespace
 
 void tuneAllocator()
@@ -24,5 +68,6 @@ void tuneAllocator()
         return;  // the user's own settings stand
     mallopt(M_MMAP_THRESHOLD, MmapThreshold);
     mallopt(M_TRIM_THRESHOLD, TrimThreshold);
+    reserveHugePageHeap();
 #endif
 }
