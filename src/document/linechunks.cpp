@@ -70,6 +70,15 @@ int ChunkMap::toDocument(int textPosition) const
     return textPosition + lo;
 }
 
+void ChunkMap::toDocument(std::vector<Range> &ranges) const
+{
+    Walk walk(*this);
+    for (Range &r : ranges) {
+        const int from = walk.toDocument(r.from);
+        r = {from, walk.toDocument(r.to)};
+    }
+}
+
 QString ChunkMap::strip(QString documentText, int from) const
 {
     auto it = std::lower_bound(m_breaks.begin(), m_breaks.end(), from);

@@ -38,6 +38,12 @@ int lineLimit();
 /// and never between the two halves of a surrogate pair.
 std::vector<int> cutPoints(QStringView line, int length);
 
+/// A stretch [from, to) of the text or of the document.
+struct Range {
+    int from = 0;
+    int to = 0;
+};
+
 /// The chunk breaks of a document, by document position (the position of the
 /// break character itself), in ascending order.
 class ChunkMap
@@ -56,6 +62,9 @@ public:
     /// The document position of text position \a textPosition. A text position
     /// at a chunk break is the end of the chunk before it.
     int toDocument(int textPosition) const;
+    /// Moves text ranges, in ascending order, on to document positions in one
+    /// walk over the breaks.
+    void toDocument(std::vector<Range> &ranges) const;
     /// \a documentText (any slice of the document that starts at document
     /// position \a from) without its chunk breaks.
     QString strip(QString documentText, int from = 0) const;

@@ -165,10 +165,7 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     // are, which costs the document far less than taking the text apart into
     // lines anew, and the matches were all found before the first edit.
     const QList<search::ReplaceRun> runs = search::replaceRuns(text, matches, find.size());
-    struct Range {
-        int from;
-        int to;
-    };
+    using linechunks::Range;
     std::vector<Range> ranges;
     ranges.reserve(size_t(runs.size()));
     if (inLines) {
@@ -194,13 +191,8 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
         }
     }
     // Text positions so far; chunk breaks move them on.
-    if (pane.hasChunks()) {
-        linechunks::ChunkMap::Walk walk(pane.chunkMap());
-        for (Range &r : ranges) {
-            const int from = walk.toDocument(r.from);
-            r = {from, walk.toDocument(r.to)};
-        }
-    }
+    if (pane.hasChunks())
+        pane.chunkMap().toDocument(ranges);
 
     pane.editKeepingPlace([&] {
         QTextCursor cursor(doc);

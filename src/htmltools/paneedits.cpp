@@ -19,10 +19,7 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
 
     // Document positions do not count the CR of a line break: walk the text
     // once, counting LFs, to turn each CR LF offset into a position.
-    struct Range {
-        int from;
-        int to;
-    };
+    using linechunks::Range;
     std::vector<Range> ranges;
     ranges.reserve(size_t(pieces.size()));
     const char16_t *data = reinterpret_cast<const char16_t *>(rewrite.text.utf16());
@@ -39,13 +36,8 @@ void apply(EditorPane &pane, const Rewrite &rewrite)
         ranges.push_back({from, position(s.end())});
     }
     // Text positions so far; chunk breaks move them on.
-    if (pane.hasChunks()) {
-        linechunks::ChunkMap::Walk walk(pane.chunkMap());
-        for (Range &r : ranges) {
-            const int from = walk.toDocument(r.from);
-            r = {from, walk.toDocument(r.to)};
-        }
-    }
+    if (pane.hasChunks())
+        pane.chunkMap().toDocument(ranges);
 
     // From the last piece to the first, so earlier positions stay valid.
     pane.editKeepingPlace([&] {

@@ -90,6 +90,16 @@ void TestLineChunks::mapping()
     }
     QCOMPARE(ChunkMap().toDocument(5), 5);
     QCOMPARE(ChunkMap().toText(5), 5);
+
+    // Ascending ranges, mapped in one walk, land where each end mapped alone
+    // does; a range may start where the one before it ends, or be empty.
+    std::vector<linechunks::Range> ranges = {{0, 3}, {3, 4}, {4, 4}, {6, 8}, {10, 11}};
+    const std::vector<linechunks::Range> text = ranges;
+    map.toDocument(ranges);
+    for (size_t i = 0; i < text.size(); ++i) {
+        QCOMPARE(ranges[i].from, map.toDocument(text[i].from));
+        QCOMPARE(ranges[i].to, map.toDocument(text[i].to));
+    }
 }
 
 void TestLineChunks::strip_data()

@@ -188,17 +188,19 @@ void TestQuickView::quickViewWindow()
     QString title;
     QUrl loaded;
     bool closeIsDefault = false;
+    bool settled = false;
     m_app->dialogs().setScript([&](QDialog &d) {
         auto &window = dynamic_cast<QuickViewWindow &>(d);
         title = window.windowTitle();
         closeIsDefault = window.closeButton()->isDefault();
-        QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs);
+        settled = QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs);
         loaded = window.view()->url();
         window.closeButton()->click();
         return window.result();
     });
     m_app->runCommand("QUICKVIEW");
     QCOMPARE(title, QStringLiteral("Browser"));
+    QVERIFY(settled);
     QVERIFY(closeIsDefault);
     QCOMPARE(loaded, QUrl::fromLocalFile(m_dir->path() + "/!P$10002.htm"));
     QVERIFY(m_app->messages().shownTexts().isEmpty());
@@ -212,19 +214,21 @@ void TestQuickView::homePageWindow()
     testsupport::writeAll(home.toLocalFile(), "<title>Home</title>");
     QString before;
     QString after;
+    int settled = 0;  // loads that finished in time
     m_app->dialogs().setScript([&](QDialog &d) {
         auto &window = dynamic_cast<QuickViewWindow &>(d);
         window.show();
-        QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs);
+        settled += QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs) ? 1 : 0;
         before = window.view()->title();
         // The icon at the top left opens the product's home page.
         QWidget *icon = window.findChild<QWidget *>("Image1");
         QTest::mouseClick(icon, Qt::LeftButton);
-        QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs);
+        settled += QTest::qWaitFor([&] { return !window.view()->isLoading(); }, LoadTimeoutMs) ? 1 : 0;
         after = window.view()->title();
         return int(QDialog::Accepted);
     });
     quickview::openUrlWindow(m_app->env(), page, home);
+    QCOMPARE(settled, 2);
     QCOMPARE(before, QStringLiteral("Start"));
     QCOMPARE(after, QStringLiteral("Home"));
 }
