@@ -4,13 +4,13 @@
 #include "document/printsetup.h"
 #include "document/searchstate.h"
 #include "document/settings.h"
-#include "htmltools/dictionaries.h"
-#include "palettes/customtag.h"
-#include "web/browserlist.h"
-#include "web/urllist.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 /// Whether a macro is running, and whether its current line was recognised.
 enum class MacroState { Idle = 0, Running = 1, LineFailed = 2 };
@@ -20,6 +20,22 @@ enum class MacroState { Idle = 0, Running = 1, LineFailed = 2 };
 /// by reference.
 struct AppState {
     static constexpr int HistoryLimit = 100;
+
+    AppState() = default;
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
+
+    /// The application-wide state of a tool above this layer (the dictionaries,
+    /// the URL list, the custom tags, the external browsers): one T for the
+    /// whole application, made on first use. This layer knows nothing of T.
+    template <class T>
+    T &part() const
+    {
+        std::shared_ptr<void> &slot = m_parts[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T *>(slot.get());
+    }
 
     QString programFolder;  // ends in the native separator
     Settings settings;
@@ -55,12 +71,10 @@ struct AppState {
     int activeDocumentIndex = 0;
     int currentCustomButton = 1;
 
-    Dictionaries dictionaries;
-    UrlList urlList;  // the stored URLs ("urls.dat")
     SearchState search;
     PrintSetup printing;
-    QList<CustomTag> customTags;  // Custom.tgs, at most 99
-    // Preview copies and the external browsers.
-    previewcopy::PreviewState preview;
-    BrowserState browsers;
+    previewcopy::PreviewState preview;  // the preview copies
+
+private:
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;
 };

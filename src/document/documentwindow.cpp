@@ -7,7 +7,6 @@
 #include "document/editorpane.h"
 #include "document/pageview.h"
 #include "document/quickview.h"
-#include "htmltools/colouringactions.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/productinfo.h"

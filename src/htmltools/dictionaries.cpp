@@ -26,13 +26,13 @@ QStringList loadFile(ActionEnv &env, const char *fileName, int capacity, bool ba
 
 void loadAttributes(ActionEnv &env)
 {
-    env.state.dictionaries.attributes =
+    env.state.part<Dictionaries>().attributes =
         loadFile(env, Dictionaries::AttributesFile, Dictionaries::AttributesCapacity, false);
 }
 
 void loadTags(ActionEnv &env)
 {
-    env.state.dictionaries.tags = loadFile(env, Dictionaries::TagsFile, Dictionaries::TagsCapacity, true);
+    env.state.part<Dictionaries>().tags = loadFile(env, Dictionaries::TagsFile, Dictionaries::TagsCapacity, true);
 }
 
 void loadExtended(ActionEnv &env)
@@ -40,7 +40,7 @@ void loadExtended(ActionEnv &env)
     QList<ExtendedEntry> entries;
     for (const QString &line : loadFile(env, Dictionaries::ExtendedFile, Dictionaries::ExtendedCapacity, false))
         entries << ExtendedEntry::fromLine(line);
-    env.state.dictionaries.extended = entries;
+    env.state.part<Dictionaries>().extended = entries;
 }
 
 void loadDictionaries(ActionEnv &env)

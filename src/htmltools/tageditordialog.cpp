@@ -1,9 +1,10 @@
 #include "htmltools/tageditordialog.h"
 
-#include "command/insertion.h"
-#include "htmltools/tageditortext.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/insertion.h"
+#include "htmltools/dictionaries.h"
+#include "htmltools/tageditortext.h"
 #include "platform/dialogrunner.h"
 #include "platform/fixeddialog.h"
 #include "platform/messages.h"
@@ -54,7 +55,7 @@ TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
     m_attributes = new QListWidget(this);
     m_attributes->setObjectName(QStringLiteral("lstAttributes"));
     m_attributes->setSortingEnabled(true);
-    m_attributes->addItems(env.state.dictionaries.attributes);
+    m_attributes->addItems(env.state.part<Dictionaries>().attributes);
 
     auto *colourFrame = new QGroupBox(tr("Colour"), this);
     colourFrame->setObjectName(QStringLiteral("fraColour"));

@@ -48,7 +48,7 @@ void load(AppState &state)
         const bool complete = read(text, tags);
         // Entries read in full are kept, so a damaged end loses only itself.
         if (complete || !tags.isEmpty())
-            state.customTags = tags;
+            state.part<CustomTags>() = tags;
         if (complete)
             return;
         documentfile::keepDamagedCopy(path);
@@ -59,7 +59,7 @@ void load(AppState &state)
 bool save(const AppState &state)
 {
     return documentfile::writeAtomically(state.programFolder + QString::fromLatin1(FileName),
-                                         write(state.customTags).toUtf8(), nullptr);
+                                         write(state.part<CustomTags>()).toUtf8(), nullptr);
 }
 
 Insertion insertion(const CustomTag &tag, const QString &selected, bool keepSelected)

@@ -19,6 +19,10 @@ struct CustomTag {
     QString displayLine() const;
 };
 
+/// The user's custom tags (Custom.tgs, at most 99), kept in the application
+/// state as AppState::part<CustomTags>().
+using CustomTags = QList<CustomTag>;
+
 /// The custom tag file "Custom.tgs" and the insertion of a custom tag. No widgets here.
 namespace customtags {
 

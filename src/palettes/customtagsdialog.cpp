@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "palettes/customtag.h"
 #include "palettes/customtageditdialog.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
@@ -71,7 +72,7 @@ CustomTagsDialog::CustomTagsDialog(ActionEnv &env, QWidget *parent)
 void CustomTagsDialog::fill()
 {
     m_list->clear();
-    for (const CustomTag &tag : m_env.state.customTags)
+    for (const CustomTag &tag : m_env.state.part<CustomTags>())
         m_list->addItem(tag.displayLine());
 }
 
@@ -81,7 +82,7 @@ void CustomTagsDialog::addTag()
     m_env.dialogs.run(dialog);
     if (m_env.state.wizardResult == QString::fromUtf8(CustomTagEditDialog::Cancelled))
         return;
-    QList<CustomTag> &tags = m_env.state.customTags;
+    QList<CustomTag> &tags = m_env.state.part<CustomTags>();
     if (tags.size() >= customtags::MaxCount) {
         m_env.messages.show(QString::fromLatin1(TooMany));
         return;
@@ -94,7 +95,7 @@ void CustomTagsDialog::addTag()
 void CustomTagsDialog::editTag()
 {
     const int row = m_list->currentRow();
-    QList<CustomTag> &tags = m_env.state.customTags;
+    QList<CustomTag> &tags = m_env.state.part<CustomTags>();
     if (row < 0 || row >= tags.size() || !m_list->currentItem()->isSelected()) {
         m_env.messages.show(QString::fromLatin1(NoneSelected));
         return;
@@ -112,7 +113,7 @@ void CustomTagsDialog::editTag()
 void CustomTagsDialog::deleteTag()
 {
     const int row = m_list->currentRow();
-    QList<CustomTag> &tags = m_env.state.customTags;
+    QList<CustomTag> &tags = m_env.state.part<CustomTags>();
     if (row < 0 || row >= tags.size() || !m_list->currentItem()->isSelected()) {
         m_env.messages.show(QString::fromLatin1(NoneSelected));
         return;

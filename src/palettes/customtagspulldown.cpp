@@ -21,9 +21,9 @@ namespace customtags {
 void selectForDrag(ActionEnv &env, int index)
 {
     AppState &state = env.state;
-    if (index < 0 || index >= state.customTags.size())
+    if (index < 0 || index >= state.part<CustomTags>().size())
         return;
-    const CustomTag &tag = state.customTags[index];
+    const CustomTag &tag = state.part<CustomTags>()[index];
     if (tag.closingTag.isEmpty())
         return;
     state.dragOpenText = tag.startTag;
@@ -34,10 +34,10 @@ void insertIntoPane(ActionEnv &env, int index)
 {
     AppState &state = env.state;
     EditorPane *pane = env.documents.currentPane();
-    if (!pane || index < 0 || index >= state.customTags.size())
+    if (!pane || index < 0 || index >= state.part<CustomTags>().size())
         return;
     const int start = pane->selStart();
-    const Insertion ins = insertion(state.customTags[index], pane->selText(), state.keepSelectedTextWorking);
+    const Insertion ins = insertion(state.part<CustomTags>()[index], pane->selText(), state.keepSelectedTextWorking);
     pane->setSelText(ins.text);
     if (ins.reselect)
         pane->select(start + int(ins.selectFrom), int(ins.selectLength));
@@ -88,7 +88,7 @@ CustomTagsPulldown::CustomTagsPulldown(ActionEnv &env, QWidget *parent)
 void CustomTagsPulldown::fill()
 {
     m_list->clear();
-    for (const CustomTag &tag : m_env.state.customTags)
+    for (const CustomTag &tag : m_env.state.part<CustomTags>())
         m_list->addItem(tag.displayLine());
 }
 

@@ -3,6 +3,8 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "document/editorpane.h"
+#include "htmltools/dictionaries.h"
+#include "palettes/customtag.h"
 #include "palettes/customtagspulldown.h"
 #include "palettes/draglist.h"
 #include "palettes/toolboxentries.h"
@@ -71,7 +73,7 @@ DragList *FloatingToolbox::list(Tab tab) const { return m_lists[tab]; }
 
 void FloatingToolbox::load()
 {
-    const Dictionaries &d = m_env.state.dictionaries;
+    const Dictionaries &d = m_env.state.part<Dictionaries>();
     DragList *attributes = m_lists[Attributes];
     attributes->clear();
     attributes->addItems(d.attributes);
@@ -92,7 +94,7 @@ void FloatingToolbox::fillCustom()
 {
     DragList *custom = m_lists[Custom];
     custom->clear();
-    for (const CustomTag &tag : m_env.state.customTags)
+    for (const CustomTag &tag : m_env.state.part<CustomTags>())
         custom->addItem(tag.displayLine());
 }
 

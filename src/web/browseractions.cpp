@@ -8,6 +8,7 @@
 #include "document/quickview.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
+#include "web/browserlist.h"
 #include "web/browsersdialog.h"
 
 #include <QProcess>
@@ -33,7 +34,7 @@ void runBrowsersDialog(ActionEnv &env)
 
 void loadBrowserList(ActionEnv &env)
 {
-    QList<BrowserEntry> &entries = env.state.browsers.entries;
+    QList<BrowserEntry> &entries = env.state.part<BrowserState>().entries;
     bool complete = false;
     QString text;
     const bool read = documentfile::readData(listPath(env), &text);
@@ -50,7 +51,7 @@ void loadBrowserList(ActionEnv &env)
 
 void saveBrowserList(ActionEnv &env)
 {
-    documentfile::writeAtomically(listPath(env), browserlist::write(env.state.browsers.entries).toUtf8(), nullptr);
+    documentfile::writeAtomically(listPath(env), browserlist::write(env.state.part<BrowserState>().entries).toUtf8(), nullptr);
 }
 
 bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList &arguments)
@@ -76,7 +77,7 @@ void showInBrowser(ActionEnv &env, const BrowserEntry &entry)
 
 void previewInBrowser(ActionEnv &env)
 {
-    BrowserState &browsers = env.state.browsers;
+    BrowserState &browsers = env.state.part<BrowserState>();
     const bool update = browsers.updateMode && browsers.lastBrowser;
     browsers.updateMode = false;
     if (!quickview::writeActivePreview(env, QString::fromLatin1(previewcopy::BrowserPrefix)))
@@ -89,14 +90,14 @@ void previewInBrowser(ActionEnv &env)
 
 void editBrowserList(ActionEnv &env)
 {
-    env.state.browsers.updateMode = false;
+    env.state.part<BrowserState>().updateMode = false;
     env.state.preview.path.clear();
     runBrowsersDialog(env);
 }
 
 bool useDefaultBrowsers(ActionEnv &env)
 {
-    BrowserState &browsers = env.state.browsers;
+    BrowserState &browsers = env.state.part<BrowserState>();
     browsers.updateMode = browsers.lastBrowser.has_value();
     return browsers.updateMode;
 }
@@ -105,7 +106,7 @@ void registerBrowserActions(ActionEnv &env)
 {
     env.dispatcher.setAction(QString::fromLatin1(kw::Browser), [&env](CommandContext &c) {
         const QString sub = c.fields.f2().toUpper();
-        env.state.browsers.updateMode = false;
+        env.state.part<BrowserState>().updateMode = false;
         if (sub == QLatin1String("VIEW")) {
             previewInBrowser(env);
         } else if (sub == QLatin1String("LIST")) {

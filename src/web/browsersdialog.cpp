@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "web/browseractions.h"
 #include "web/browserinfodialog.h"
+#include "web/browserlist.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,7 +91,7 @@ BrowsersDialog::BrowsersDialog(ActionEnv &env, QWidget *parent) : QDialog(parent
 void BrowsersDialog::fillList()
 {
     m_list->clear();
-    for (const BrowserEntry &e : m_env.state.browsers.entries)
+    for (const BrowserEntry &e : m_env.state.part<BrowserState>().entries)
         m_list->addItem(e.name);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
@@ -99,7 +100,7 @@ void BrowsersDialog::fillList()
 int BrowsersDialog::selectedIndex() const
 {
     const int row = m_list->currentRow();
-    if (row < 0 || row >= m_env.state.browsers.entries.size() || !m_list->currentItem()->isSelected())
+    if (row < 0 || row >= m_env.state.part<BrowserState>().entries.size() || !m_list->currentItem()->isSelected())
         return -1;
     return row;
 }
@@ -111,8 +112,8 @@ void BrowsersDialog::viewNow()
         m_env.messages.show(QString::fromLatin1(NothingSelected));
         return;
     }
-    const BrowserEntry entry = m_env.state.browsers.entries[index];
-    m_env.state.browsers.lastBrowser = entry;
+    const BrowserEntry entry = m_env.state.part<BrowserState>().entries[index];
+    m_env.state.part<BrowserState>().lastBrowser = entry;
     browsers::showInBrowser(m_env, entry);
     accept();
 }
@@ -124,7 +125,7 @@ void BrowsersDialog::launch()
         m_env.messages.show(QString::fromLatin1(NothingSelected));
         return;
     }
-    browsers::launchBrowser(m_env, m_env.state.browsers.entries[index], {});
+    browsers::launchBrowser(m_env, m_env.state.part<BrowserState>().entries[index], {});
 }
 
 void BrowsersDialog::addBrowser()
@@ -132,7 +133,7 @@ void BrowsersDialog::addBrowser()
     BrowserInfoDialog dialog(m_env, BrowserEntry{}, this);
     if (m_env.dialogs.run(dialog) != QDialog::Accepted)
         return;
-    if (!browserlist::add(m_env.state.browsers.entries, dialog.entry()))
+    if (!browserlist::add(m_env.state.part<BrowserState>().entries, dialog.entry()))
         m_env.messages.show(QString::fromLatin1(TooMany));
     browsers::saveBrowserList(m_env);
     fillList();
@@ -145,10 +146,10 @@ void BrowsersDialog::editBrowser()
         m_env.messages.show(QString::fromLatin1(NothingToEdit));
         return;
     }
-    BrowserInfoDialog dialog(m_env, m_env.state.browsers.entries[index], this);
+    BrowserInfoDialog dialog(m_env, m_env.state.part<BrowserState>().entries[index], this);
     if (m_env.dialogs.run(dialog) != QDialog::Accepted)
         return;
-    m_env.state.browsers.entries[index] = dialog.entry();
+    m_env.state.part<BrowserState>().entries[index] = dialog.entry();
     browsers::saveBrowserList(m_env);
     fillList();
 }
@@ -164,7 +165,7 @@ void BrowsersDialog::deleteBrowser()
                                             QMessageBox::Question, QString::fromLatin1(DeleteTitle));
     if (answer != QMessageBox::Yes)
         return;
-    m_env.state.browsers.entries.removeAt(index);
+    m_env.state.part<BrowserState>().entries.removeAt(index);
     fillList();
     browsers::saveBrowserList(m_env);
 }

@@ -21,7 +21,7 @@ void loadUrlList(ActionEnv &env)
     bool complete = false;
     QString text;
     const bool read = documentfile::readData(filePath(env), &text);
-    env.state.urlList = read ? urllist::read(text, &complete) : UrlList{};
+    env.state.part<UrlList>() = read ? urllist::read(text, &complete) : UrlList{};
     if (!complete) {
         if (read)
             documentfile::keepDamagedCopy(filePath(env));
@@ -31,7 +31,7 @@ void loadUrlList(ActionEnv &env)
 
 bool saveUrlList(ActionEnv &env)
 {
-    return documentfile::writeAtomically(filePath(env), urllist::write(env.state.urlList).toUtf8(), nullptr);
+    return documentfile::writeAtomically(filePath(env), urllist::write(env.state.part<UrlList>()).toUtf8(), nullptr);
 }
 
 void registerUrlActions(ActionEnv &env)

@@ -31,7 +31,7 @@ UrlChooserDialog::UrlChooserDialog(ActionEnv &env, QWidget *parent) : WizardDial
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setMinimumSize(420, 200);
     // Each line carries its own entry's URL, so a line always gives the entry it shows.
-    const UrlList &urls = env.state.urlList;
+    const UrlList &urls = env.state.part<UrlList>();
     for (const UrlEntry &e : urls.entries) {
         if (e.url.isEmpty())
             continue;

@@ -29,7 +29,7 @@ UrlManagerDialog::UrlManagerDialog(ActionEnv &env, QWidget *parent) : QDialog(pa
     m_list->setMinimumSize(440, 260);
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_list);
-    for (const UrlEntry &e : env.state.urlList.entries)
+    for (const UrlEntry &e : env.state.part<UrlList>().entries)
         if (!e.url.isEmpty())
             m_list->addItem(urllist::managerLine(e));
 
@@ -138,7 +138,7 @@ void UrlManagerDialog::save()
         m_env.messages.show(QString::fromLatin1(TooMany).arg(UrlList::MaxEntries));
         return;
     }
-    m_env.state.urlList = urllist::fromManagerLines(m_env.state.urlList, all);
+    m_env.state.part<UrlList>() = urllist::fromManagerLines(m_env.state.part<UrlList>(), all);
     urlactions::saveUrlList(m_env);
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "web/urllist.h"
 #include "wizards/urlpickerbuttons.h"
 #include "wizards/wizardservices.h"
 
@@ -94,7 +95,7 @@ FrameWizard::FrameWizard(ActionEnv &env, QWidget *parent)
     rows->addWidget(urlHeading, 0, 1);
     rows->addWidget(scrollHeading, 0, 3);
     QStringList urls;
-    for (const UrlEntry &e : env.state.urlList.entries)
+    for (const UrlEntry &e : env.state.part<UrlList>().entries)
         if (!e.url.isEmpty())
             urls << e.url;
     for (int i = 0; i < 5; ++i) {

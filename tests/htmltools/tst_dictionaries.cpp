@@ -65,7 +65,7 @@ void TestDictionaries::missingFilesReported()
     const QString folder = app->state().programFolder;
     for (const char *name : {Dictionaries::TagsFile, Dictionaries::AttributesFile, Dictionaries::ExtendedFile})
         QFile::remove(folder + QLatin1String(name));
-    app->state().dictionaries.tags = QStringList{"old"};
+    app->state().part<Dictionaries>().tags = QStringList{"old"};
     app->messages().clearShown();
     loadDictionaries(app->env());
     const QString tail = "` Not found!\r\nPlease Create this file in `Notepad` in\r\n" + folder
@@ -73,7 +73,7 @@ void TestDictionaries::missingFilesReported()
     QCOMPARE(app->messages().shownTexts(),
              (QStringList{"File `Attributes.dat" + tail, "File `Tags.dat" + tail, "File `Extended.dat" + tail}));
     QCOMPARE(app->messages().shown().first().title, QStringLiteral("Vornic HTML 97"));
-    QVERIFY(app->state().dictionaries.tags.isEmpty());
+    QVERIFY(app->state().part<Dictionaries>().tags.isEmpty());
 }
 
 void TestDictionaries::unfinishedFileKeepsLines()
@@ -87,9 +87,9 @@ void TestDictionaries::unfinishedFileKeepsLines()
     loadDictionaries(app->env());
     QCOMPARE(app->messages().shownTexts().size(), 1);
     QVERIFY(app->messages().shownTexts().first().startsWith("File `Tags.dat` Not found!"));
-    QVERIFY(app->state().dictionaries.attributes.isEmpty());
-    QCOMPARE(app->state().dictionaries.tags, (QStringList{"<B>,</B>", "<I>,</I>"}));
-    const QList<ExtendedEntry> &ext = app->state().dictionaries.extended;
+    QVERIFY(app->state().part<Dictionaries>().attributes.isEmpty());
+    QCOMPARE(app->state().part<Dictionaries>().tags, (QStringList{"<B>,</B>", "<I>,</I>"}));
+    const QList<ExtendedEntry> &ext = app->state().part<Dictionaries>().extended;
     QCOMPARE(ext.size(), 2);
     QCOMPARE(ext[0].name, QStringLiteral("amp"));
     QCOMPARE(ext[0].code, 38);
@@ -114,7 +114,7 @@ void TestDictionaries::shippedFilesLoadWhole()
     app->messages().clearShown();
     loadDictionaries(app->env());
     QVERIFY(app->messages().shownTexts().isEmpty());
-    const Dictionaries &d = app->state().dictionaries;
+    const Dictionaries &d = app->state().part<Dictionaries>();
     QCOMPARE(d.attributes.size(), lineCounts[0]);
     QCOMPARE(d.tags.size(), lineCounts[1]);
     QCOMPARE(d.extended.size(), lineCounts[2]);

@@ -2,6 +2,7 @@
 // transforms, the effects and the line tools.
 #include "../testsupport.h"
 
+#include "htmltools/dictionaries.h"
 #include "htmltools/sortlinesdialog.h"
 #include "htmltools/tageditordialog.h"
 
@@ -112,7 +113,7 @@ void TestTagToolCommands::matchTagInLargeDocument()
 void TestTagToolCommands::editTagReplace()
 {
     m_app->state().settings.uppercaseTags = true;
-    m_app->state().dictionaries.attributes = {"WIDTH=", "ALIGN=", "HREF="};
+    m_app->state().part<Dictionaries>().attributes = {"WIDTH=", "ALIGN=", "HREF="};
     EditorPane *pane = open("x<a href=\"Me.HTM\">y", 4);
     QStringList seen;
     m_app->dialogs().setScript([&](QDialog &d) {

@@ -6,8 +6,8 @@
 
 // The layers of src/ run one way: platform, then document and command, then
 // the tools (htmltools, palettes, wizards, web), then shell, then app. This
-// test reads every include of every file and fails on one that reaches into
-// shell/ from below it, or into any higher layer from platform/.
+// test reads every include of every file and fails on one that reaches into a
+// higher layer.
 class TestLayers : public QObject
 {
     Q_OBJECT
@@ -50,6 +50,27 @@ private slots:
             const QString from = folderOf(inc.file);
             if (from != QLatin1String("shell") && from != QLatin1String("app")
                 && inc.target.startsWith(QLatin1String("shell/")))
+                offenders << inc.file + QStringLiteral(" -> ") + inc.target;
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
+    }
+
+    // Each folder's floor; a file includes its own floor and those below it.
+    void noFolderIncludesOneAboveIt()
+    {
+        const QHash<QString, int> floor = {
+            {QStringLiteral("platform"), 0},  {QStringLiteral("document"), 1}, {QStringLiteral("command"), 1},
+            {QStringLiteral("htmltools"), 2}, {QStringLiteral("palettes"), 2}, {QStringLiteral("wizards"), 2},
+            {QStringLiteral("web"), 2},       {QStringLiteral("shell"), 3},    {QStringLiteral("app"), 4},
+        };
+        QStringList offenders;
+        for (const Include &inc : includes()) {
+            const QString from = folderOf(inc.file);
+            QVERIFY2(floor.contains(from), qPrintable(QStringLiteral("a folder with no floor: ") + from));
+            if (!inc.target.contains(u'/'))
+                continue;
+            const QString to = folderOf(inc.target);
+            if (floor.contains(to) && floor.value(to) > floor.value(from))
                 offenders << inc.file + QStringLiteral(" -> ") + inc.target;
         }
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));

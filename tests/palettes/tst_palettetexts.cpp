@@ -74,7 +74,7 @@ void TestPaletteTexts::customLoadWritesMissingFile()
     QFile file(state.programFolder + QStringLiteral("Custom.tgs"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(" 0 \r\n"));
-    QVERIFY(state.customTags.isEmpty());
+    QVERIFY(state.part<CustomTags>().isEmpty());
 }
 
 void TestPaletteTexts::customLoadKeepsCompleteEntries()
@@ -87,7 +87,7 @@ void TestPaletteTexts::customLoadKeepsCompleteEntries()
     file.write(" 2 \r\nOne\r\nfirst\r\n<A>\r\n</A>\r\nTwo\r\n");
     file.close();
     customtags::load(state);
-    QCOMPARE(state.customTags, (QList<CustomTag>{{"One", "first", "<A>", "</A>"}}));
+    QCOMPARE(state.part<CustomTags>(), (QList<CustomTag>{{"One", "first", "<A>", "</A>"}}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(" 1 \r\nOne\r\nfirst\r\n<A>\r\n</A>\r\n"));
 }

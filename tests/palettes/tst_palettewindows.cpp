@@ -1,6 +1,7 @@
 // The custom tags dialogs and pull-down, the floating toolbox and the tips
 // window, driven through the real application in test mode.
 #include "../testsupport.h"
+#include "htmltools/dictionaries.h"
 #include "palettes/customtag.h"
 #include "palettes/customtageditdialog.h"
 #include "palettes/customtagsdialog.h"
@@ -53,7 +54,7 @@ private:
 void TestPaletteWindows::init()
 {
     m_app = testsupport::makeApp();
-    m_app->state().customTags.clear();
+    m_app->state().part<CustomTags>().clear();
 }
 
 void TestPaletteWindows::cleanup()
@@ -129,7 +130,7 @@ void TestPaletteWindows::addTagWritesFileOnOk()
         [&](CustomTagEditDialog &e) { return fillEdit(e, note); });
     QCOMPARE(customFile(),
              QStringLiteral(" 1 \r\nNote\r\na box, with commas\r\n<DIV CLASS=note>\r\n</DIV>\r\n"));
-    QCOMPARE(m_app->state().customTags, QList<CustomTag>{note});
+    QCOMPARE(m_app->state().part<CustomTags>(), QList<CustomTag>{note});
 
     // Inserted from the pull-down into a page.
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("text"));
@@ -166,7 +167,7 @@ void TestPaletteWindows::editDialogChecksAndCase()
 void TestPaletteWindows::deleteSecondOfThree()
 {
     AppState &state = m_app->state();
-    state.customTags = {{"One", "", "<1>", ""}, {"Two", "", "<2>", ""}, {"Three", "", "<3>", ""}};
+    state.part<CustomTags>() = {{"One", "", "<1>", ""}, {"Two", "", "<2>", ""}, {"Three", "", "<3>", ""}};
     inCustomTags([&](CustomTagsDialog &d) {
         d.list()->setCurrentRow(1);
         m_app->messages().queueAnswer(QMessageBox::Yes);
@@ -181,23 +182,23 @@ void TestPaletteWindows::deleteSecondOfThree()
 void TestPaletteWindows::cancelAfterAddRestoresList()
 {
     AppState &state = m_app->state();
-    state.customTags = {{"One", "", "<1>", "</1>"}};
+    state.part<CustomTags>() = {{"One", "", "<1>", "</1>"}};
     QVERIFY(customtags::save(state));
     FloatingToolbox *box = qobject_cast<FloatingToolbox *>(m_app->mainWindow()->floatingToolbox());
     QVERIFY(box);
     inCustomTags(
         [&](CustomTagsDialog &d) {
             d.addTag();
-            QCOMPARE(state.customTags.size(), 2);
+            QCOMPARE(state.part<CustomTags>().size(), 2);
             m_app->messages().queueAnswer(QMessageBox::No);
             d.reject();
-            QCOMPARE(state.customTags.size(), 2);  // No keeps the dialog and its changes
+            QCOMPARE(state.part<CustomTags>().size(), 2);  // No keeps the dialog and its changes
             m_app->messages().queueAnswer(QMessageBox::Yes);
             d.reject();
             QCOMPARE(m_app->messages().shownTexts().last(), QStringLiteral("Cancel and lose all changes ?"));
         },
         [&](CustomTagEditDialog &e) { return fillEdit(e, {"Two", "", "<2>", ""}); });
-    QCOMPARE(state.customTags, (QList<CustomTag>{{"One", "", "<1>", "</1>"}}));
+    QCOMPARE(state.part<CustomTags>(), (QList<CustomTag>{{"One", "", "<1>", "</1>"}}));
     box->fillCustom();
     QCOMPARE(box->list(FloatingToolbox::Custom)->count(), 1);
 }
@@ -206,7 +207,7 @@ void TestPaletteWindows::noSelectionAndLimit()
 {
     AppState &state = m_app->state();
     for (int i = 0; i < 99; ++i)
-        state.customTags << CustomTag{QString::number(i), "", "<x>", ""};
+        state.part<CustomTags>() << CustomTag{QString::number(i), "", "<x>", ""};
     inCustomTags(
         [&](CustomTagsDialog &d) {
             d.editTag();
@@ -214,7 +215,7 @@ void TestPaletteWindows::noSelectionAndLimit()
             d.addTag();
             QCOMPARE(m_app->messages().shownTexts(),
                      (QStringList{"No tags selected", "No tags selected", "Sorry only 99 Custom Tags allowed"}));
-            QCOMPARE(state.customTags.size(), 99);
+            QCOMPARE(state.part<CustomTags>().size(), 99);
             d.accept();
         },
         [&](CustomTagEditDialog &e) { return fillEdit(e, {"Extra", "", "<y>", ""}); });
@@ -236,7 +237,7 @@ void TestPaletteWindows::pulldownDoubleClickInserts()
     QFETCH(QString, closing);
     QFETCH(bool, keep);
     AppState &state = m_app->state();
-    state.customTags = {{"Em", "stress", "<EM>", closing}};
+    state.part<CustomTags>() = {{"Em", "stress", "<EM>", closing}};
     state.keepSelectedTextWorking = keep;
     state.settings.uppercaseTags = false;  // custom tags go in as stored
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("a word b"));
@@ -255,7 +256,7 @@ void TestPaletteWindows::pulldownDoubleClickInserts()
 void TestPaletteWindows::pulldownHeldPressDrags()
 {
     AppState &state = m_app->state();
-    state.customTags = {{"Single", "", "<HR>", ""}, {"Pair", "", "<Q>", "</Q>"}};
+    state.part<CustomTags>() = {{"Single", "", "<HR>", ""}, {"Pair", "", "<Q>", "</Q>"}};
     state.dragOpenText = QStringLiteral("old");
     state.dragCloseText.clear();
     CustomTagsPulldown *pulldown = openCustomTagsPulldown(m_app->env(), QPoint(0, 0));
@@ -304,10 +305,10 @@ void TestPaletteWindows::pulldownEditButtonRefills()
 void TestPaletteWindows::toolboxLists()
 {
     AppState &state = m_app->state();
-    state.dictionaries.tags = {"<I>,</I>", "<B>,</B>", "<HR>"};
-    state.dictionaries.attributes = {"WIDTH=", "ALIGN="};
-    state.dictionaries.extended = {ExtendedEntry::fromLine("amp|38|Ampersand"), ExtendedEntry::fromLine("odd|x|Odd")};
-    state.customTags = {{"Em", "stress", "<EM>", "</EM>"}};
+    state.part<Dictionaries>().tags = {"<I>,</I>", "<B>,</B>", "<HR>"};
+    state.part<Dictionaries>().attributes = {"WIDTH=", "ALIGN="};
+    state.part<Dictionaries>().extended = {ExtendedEntry::fromLine("amp|38|Ampersand"), ExtendedEntry::fromLine("odd|x|Odd")};
+    state.part<CustomTags>() = {{"Em", "stress", "<EM>", "</EM>"}};
     auto *box = qobject_cast<FloatingToolbox *>(m_app->mainWindow()->floatingToolbox());
     QVERIFY(box);
     box->load();
@@ -327,8 +328,8 @@ void TestPaletteWindows::toolboxLists()
     }
 
     // Clicking a tab shows custom tags added meanwhile; the other lists stay as loaded.
-    state.customTags << CustomTag{"Q", "", "<Q>", "</Q>"};
-    state.dictionaries.tags.clear();
+    state.part<CustomTags>() << CustomTag{"Q", "", "<Q>", "</Q>"};
+    state.part<Dictionaries>().tags.clear();
     box->show();
     QTabBar *bar = box->tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(FloatingToolbox::Tags).center());
@@ -339,9 +340,9 @@ void TestPaletteWindows::toolboxLists()
 void TestPaletteWindows::toolboxEntryActions()
 {
     AppState &state = m_app->state();
-    state.dictionaries.tags = {"<B>,</B>"};
-    state.dictionaries.attributes = {"Align="};
-    state.dictionaries.extended = {ExtendedEntry::fromLine("amp|38|Ampersand")};
+    state.part<Dictionaries>().tags = {"<B>,</B>"};
+    state.part<Dictionaries>().attributes = {"Align="};
+    state.part<Dictionaries>().extended = {ExtendedEntry::fromLine("amp|38|Ampersand")};
     state.settings.uppercaseTags = false;
     state.keepSelectedTextWorking = false;
     auto *box = qobject_cast<FloatingToolbox *>(m_app->mainWindow()->floatingToolbox());
@@ -374,7 +375,7 @@ void TestPaletteWindows::toolboxEntryActions()
 
 void TestPaletteWindows::toolboxCloseHidesAndShowsAgain()
 {
-    m_app->state().dictionaries.tags = {"<B>,</B>"};
+    m_app->state().part<Dictionaries>().tags = {"<B>,</B>"};
     auto *box = qobject_cast<FloatingToolbox *>(m_app->mainWindow()->floatingToolbox());
     m_app->runCommand(QStringLiteral("TOOLBOX}ON"));
     QVERIFY(box->isVisible());

@@ -1,6 +1,7 @@
 #include "../testsupport.h"
 #include "web/browseractions.h"
 #include "web/browserinfodialog.h"
+#include "web/browserlist.h"
 #include "web/browsersdialog.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ void TestBrowsers::viewNowAndUpdateStartTheBrowser()
 {
     FakeBrowser fake(m_dir->path());
     AppState &state = m_app->state();
-    state.browsers.entries = {{"Fake", fake.program, "OTHER", "--new %!CURRENT PAD!% file:///%!CURRENT PAD!%"}};
+    state.part<BrowserState>().entries = {{"Fake", fake.program, "OTHER", "--new %!CURRENT PAD!% file:///%!CURRENT PAD!%"}};
     const QString folder = m_dir->path() + "/web pages/";
     QDir().mkpath(folder);
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, "<p>one</p>");
@@ -114,7 +115,7 @@ void TestBrowsers::viewNowAndUpdateStartTheBrowser()
     const QString first = folder + "!H$10002.htm";
     QCOMPARE(fake.arguments(), (QStringList{"--new", first, QUrl::fromLocalFile(first).toString(QUrl::FullyEncoded)}));
     QCOMPARE(readAll(first), QByteArray("<p>one</p>\r\n"));
-    QVERIFY(state.browsers.lastBrowser);
+    QVERIFY(state.part<BrowserState>().lastBrowser);
 
     // Update Last Browser: no dialog, a fresh copy, the same browser.
     m_app->dialogs().setScript([](QDialog &) -> int { QTest::qFail("no dialog expected", __FILE__, __LINE__); return 0; });
@@ -145,7 +146,7 @@ void TestBrowsers::updateWithoutLastBrowserAsksFirst()
 void TestBrowsers::listOnlyLaunchesWithoutFile()
 {
     FakeBrowser fake(m_dir->path());
-    m_app->state().browsers.entries = {{"Fake", fake.program, "OTHER", "%!CURRENT PAD!%"}};
+    m_app->state().part<BrowserState>().entries = {{"Fake", fake.program, "OTHER", "%!CURRENT PAD!%"}};
     m_app->state().preview.path = "/somewhere/!H$10002.htm";
     bool viewHidden = false;
     m_app->dialogs().setScript([&](QDialog &d) {
@@ -159,14 +160,14 @@ void TestBrowsers::listOnlyLaunchesWithoutFile()
     m_app->runCommand("BROWSER}LIST");
     QVERIFY(viewHidden);
     QCOMPARE(fake.arguments(), QStringList{});
-    QVERIFY(!m_app->state().browsers.lastBrowser);
+    QVERIFY(!m_app->state().part<BrowserState>().lastBrowser);
     QVERIFY(m_app->state().preview.path.isEmpty());
 }
 
 void TestBrowsers::missingProgramIsReported()
 {
     const QString missing = m_dir->path() + "/no such/browser";
-    m_app->state().browsers.entries = {{"Gone", missing, "OTHER", "%!CURRENT PAD!%"}};
+    m_app->state().part<BrowserState>().entries = {{"Gone", missing, "OTHER", "%!CURRENT PAD!%"}};
     testsupport::newDocumentWithText(*m_app, "x");
     m_app->dialogs().setScript([](QDialog &d) {
         button(d, "cmdView")->click();
@@ -216,7 +217,7 @@ void TestBrowsers::ddeBoxFollowsAndSavesTheSetting()
 void TestBrowsers::addEditDelete()
 {
     AppState &state = m_app->state();
-    state.browsers.entries = {{"Old", "/opt/netscape", "NETSCAPE", "%!CURRENT PAD!%"}};
+    state.part<BrowserState>().entries = {{"Old", "/opt/netscape", "NETSCAPE", "%!CURRENT PAD!%"}};
     BrowsersDialog dialog(m_app->env());
 
     // Add fills the fields as a user does, Done stores the entry and the file.
@@ -246,7 +247,7 @@ void TestBrowsers::addEditDelete()
     dialog.list()->setCurrentRow(0);
     button(dialog, "cmdEdit")->click();
     QVERIFY(ddeShown);
-    QCOMPARE(state.browsers.entries[0], (BrowserEntry{"Renamed", "/opt/netscape", "NETSCAPE", "%!CURRENT PAD!%"}));
+    QCOMPARE(state.part<BrowserState>().entries[0], (BrowserEntry{"Renamed", "/opt/netscape", "NETSCAPE", "%!CURRENT PAD!%"}));
 
     // Cancel changes nothing.
     m_app->dialogs().setScript([](QDialog &d) {
@@ -255,12 +256,12 @@ void TestBrowsers::addEditDelete()
         return d.result();
     });
     button(dialog, "cmdEdit")->click();
-    QCOMPARE(state.browsers.entries[0].name, QStringLiteral("Renamed"));
+    QCOMPARE(state.part<BrowserState>().entries[0].name, QStringLiteral("Renamed"));
 
     // Delete asks; No keeps, Yes removes and saves.
     m_app->messages().queueAnswer(QMessageBox::No);
     button(dialog, "cmdDelete")->click();
-    QCOMPARE(state.browsers.entries.size(), 2);
+    QCOMPARE(state.part<BrowserState>().entries.size(), 2);
     QCOMPARE(m_app->messages().shown().last().title, QStringLiteral("Are you sure ?"));
     m_app->messages().queueAnswer(QMessageBox::Yes);
     button(dialog, "cmdDelete")->click();
@@ -274,7 +275,7 @@ void TestBrowsers::eleventhBrowser()
 {
     AppState &state = m_app->state();
     for (int i = 1; i <= 10; ++i)
-        state.browsers.entries.append({QString::number(i), "/b", "OTHER", ""});
+        state.part<BrowserState>().entries.append({QString::number(i), "/b", "OTHER", ""});
     BrowsersDialog dialog(m_app->env());
     m_app->dialogs().setScript([](QDialog &d) {
         dynamic_cast<BrowserInfoDialog &>(d).nameEdit()->setText("eleven");
@@ -321,15 +322,15 @@ void TestBrowsers::loadBrowserList()
 {
     AppState &state = m_app->state();
     const QString path = listFile(*m_app);
-    state.browsers.entries = {{"stale", "", "", ""}};
+    state.part<BrowserState>().entries = {{"stale", "", "", ""}};
     browsers::loadBrowserList(m_app->env());
-    QVERIFY(state.browsers.entries.isEmpty());
+    QVERIFY(state.part<BrowserState>().entries.isEmpty());
     QCOMPARE(readAll(path), QByteArray(" 0 \r\n"));
 
     // A short file keeps the entries it holds completely and is written anew.
     testsupport::writeAll(path, " 2 \r\nA, b\r\n/opt/a\r\nOTHER\r\n-u %P%\r\nB\r\n");
     browsers::loadBrowserList(m_app->env());
-    QCOMPARE(state.browsers.entries, (QList<BrowserEntry>{{"A, b", "/opt/a", "OTHER", "-u %P%"}}));
+    QCOMPARE(state.part<BrowserState>().entries, (QList<BrowserEntry>{{"A, b", "/opt/a", "OTHER", "-u %P%"}}));
     QCOMPARE(readAll(path), QByteArray(" 1 \r\nA, b\r\n/opt/a\r\nOTHER\r\n-u %P%\r\n"));
 }
 
@@ -337,7 +338,7 @@ void TestBrowsers::shippedListOpensTheDesktopBrowser()
 {
     QVERIFY(QFile::copy(QStringLiteral(VORNIC_DATA "/Browsers.dat"), listFile(*m_app)));
     browsers::loadBrowserList(m_app->env());
-    QCOMPARE(m_app->state().browsers.entries,
+    QCOMPARE(m_app->state().part<BrowserState>().entries,
              (QList<BrowserEntry>{{"Default Browser", "xdg-open", "OTHER", "file:///%!CURRENT PAD!%"}}));
 }
 

@@ -58,7 +58,7 @@ void TestUrlManager::startUpWritesAMissingFile()
 {
     urlactions::loadUrlList(m_app->env());
     QCOMPARE(testsupport::readAll(urlsFile()), QByteArray(" 0 \r\n\r\n\r\n"));
-    QCOMPARE(m_app->state().urlList.highest, 0);
+    QCOMPARE(m_app->state().part<UrlList>().highest, 0);
 }
 
 void TestUrlManager::fileRoundTripsThroughLoadAndSave()
@@ -74,7 +74,7 @@ void TestUrlManager::fileRoundTripsThroughLoadAndSave()
 
 void TestUrlManager::managerEditsAndSaves()
 {
-    UrlList &urls = m_app->state().urlList;
+    UrlList &urls = m_app->state().part<UrlList>();
     urls.highest = 2;
     urls.entries = {UrlEntry{"a.htm", "A"}, UrlEntry{}, UrlEntry{"c.htm", "C"}};
     QVERIFY(runAnswered([&] { m_app->runCommand(QStringLiteral("URLMANAGER")); },
@@ -99,7 +99,7 @@ void TestUrlManager::managerEditsAndSaves()
 
 void TestUrlManager::managerCancelAsks()
 {
-    UrlList &urls = m_app->state().urlList;
+    UrlList &urls = m_app->state().part<UrlList>();
     urls.entries = {UrlEntry{"a.htm", "A"}};
     QVERIFY(runAnswered([&] { m_app->runCommand(QStringLiteral("URLMANAGER")); },
                         "[URL Manager]\npress = Clear All\n[Are you absolutely sure ?]\npress = Yes\n"
@@ -120,7 +120,7 @@ void TestUrlManager::importOfARealPage()
                         "[URL Manager]\npress = Import links or bookmarks\n[Import a Pages URL`s]\npress = Cancel\n"
                         "[URL Manager]\npress = Save Changes\n")
                 .isEmpty());
-    const UrlList &urls = m_app->state().urlList;
+    const UrlList &urls = m_app->state().part<UrlList>();
     QCOMPARE(urls.highest, 6);
     QCOMPARE(urls.entries[1], (UrlEntry{"https://docutils.sourceforge.io/rst.html", "reStructuredText"}));
     QCOMPARE(urls.entries[6], (UrlEntry{"https://github.com/python/cpython/tree/3.11/Misc/ACKS", "Misc/ACKS"}));
@@ -128,7 +128,7 @@ void TestUrlManager::importOfARealPage()
 
 void TestUrlManager::chooserMapsALineToItsEntry()
 {
-    UrlList &urls = m_app->state().urlList;
+    UrlList &urls = m_app->state().part<UrlList>();
     urls.highest = 3;
     urls.entries = {UrlEntry{}, UrlEntry{"b.htm", "B"}, UrlEntry{}, UrlEntry{"d.htm", "D"}};
     std::optional<QString> picked;

@@ -2,6 +2,7 @@
 // driven as a user fills them in, through the dispatcher.
 #include "../testsupport.h"
 
+#include "web/urllist.h"
 #include "wizards/colourschemes.h"
 #include "wizards/documentwizard.h"
 #include "wizards/framewizard.h"
@@ -73,8 +74,8 @@ void TestWholePageWizards::cleanup()
 
 void TestWholePageWizards::frameWizardOpensNewframe()
 {
-    m_app->state().urlList.highest = 1;
-    m_app->state().urlList.entries = {UrlEntry{QStringLiteral("http://a.example/"), QStringLiteral("A")},
+    m_app->state().part<UrlList>().highest = 1;
+    m_app->state().part<UrlList>().entries = {UrlEntry{QStringLiteral("http://a.example/"), QStringLiteral("A")},
                                       UrlEntry{QStringLiteral("b.htm"), QStringLiteral("B")}};
     bool rowsFollowLayout = false;
     m_app->dialogs().setScript([&](QDialog &d) {

@@ -4,6 +4,7 @@
 #include "htmltools/colourcodedialog.h"
 #include "platform/answersengine.h"
 #include "shell/helpwindow.h"
+#include "web/urllist.h"
 #include "wizards/urlwizard.h"
 #include "wizards/wizarddialog.h"
 #include "wizards/wizardservices.h"
@@ -251,7 +252,7 @@ void TestWizardDialogs::anchorCommand()
 
 void TestWizardDialogs::baseFromStoredUrl()
 {
-    UrlList &urls = m_app->state().urlList;
+    UrlList &urls = m_app->state().part<UrlList>();
     urls.highest = 1;
     urls.entries = {UrlEntry{"http://x.org/", "Home"}, UrlEntry{"http://y.org/", "Other"}};
     QCOMPARE(runAnswered(QStringLiteral("ASK}BASE"),
