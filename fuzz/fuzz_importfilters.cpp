@@ -1,9 +1,11 @@
-// The import dialogs' file filters: a "description|patterns|..." filter as the
+// The file dialogs' filters: a "description|patterns|..." filter as the
 // dialog's name filters, and the text import's filter around a default
 // extension. The dialog takes a name filter's patterns from its last
-// parenthesised group, blank-separated; each description and its patterns
-// must read back from there.
+// parenthesised group, blank-separated, and shows what stands before it: the
+// description as written when it names its patterns, else the description
+// and its patterns. Both must read back from there.
 #include "htmltools/importfilters.h"
+#include "platform/filefilters.h"
 #include "fuzzinput.h"
 
 #include <QRegularExpression>
@@ -29,10 +31,19 @@ ReadBack readBack(const QString &nameFilter)
 /// The patterns of one pipe-filter entry, as the dialog should see them.
 QStringList patternsOf(const QString &patterns)
 {
-    if (patterns == QLatin1String("*.*"))
-        return {QStringLiteral("*")};
-    static const QRegularExpression separators(QStringLiteral("[; ]"));
-    return patterns.split(separators, Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[;, ]"));
+    QStringList out = patterns.split(separators, Qt::SkipEmptyParts);
+    for (QString &p : out)
+        if (p == QLatin1String("*.*"))
+            p = QStringLiteral("*");
+    return out;
+}
+
+/// What the dialog shows for \a description with \a patterns.
+QString shownDescription(const QString &description, const QString &patterns)
+{
+    const QString d = description.trimmed();
+    return d.endsWith(u')') && d.contains(u'(') ? d : d + QStringLiteral(" (") + patterns + u')';
 }
 
 /// Each description followed by patterns has its name filter, in order; a
@@ -46,7 +57,7 @@ void checkFilters(const QString &filter, const QStringList &filters)
         if (patterns.contains(u'(') || patterns.contains(u')'))
             continue;
         const ReadBack r = readBack(filters[i]);
-        FUZZ_CHECK(r.description == parts[2 * i]);
+        FUZZ_CHECK(r.description == shownDescription(parts[2 * i], patterns));
         FUZZ_CHECK(r.patterns == patternsOf(patterns));
     }
 }
@@ -59,16 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool asExtension = in.takeFlag();
     const QString text = in.restAsText();
     if (!asExtension) {
-        checkFilters(text, importfiles::nameFilters(text));
+        checkFilters(text, filefilters::nameFilters(text));
         return 0;
     }
     const QString filter = importfiles::textFilter(text);
-    const QStringList filters = importfiles::nameFilters(filter);
+    const QStringList filters = filefilters::nameFilters(filter);
     checkFilters(filter, filters);
     // The extension changes the second entry only (a "|" in it would start a
     // new entry).
     if (!text.contains(u'|')) {
-        const QStringList usual = importfiles::nameFilters(importfiles::textFilter(QStringLiteral("*.htm")));
+        const QStringList usual = filefilters::nameFilters(importfiles::textFilter(QStringLiteral("*.htm")));
         FUZZ_CHECK(filters.size() == usual.size());
         for (qsizetype i = 0; i < filters.size(); ++i)
             FUZZ_CHECK(i == 1 || filters[i] == usual[i]);

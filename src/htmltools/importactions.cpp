@@ -9,6 +9,7 @@
 #include "document/homefolders.h"
 #include "htmltools/rtfscan.h"
 #include "platform/dialogrunner.h"
+#include "platform/filefilters.h"
 #include "platform/messages.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ std::optional<QByteArray> chooseAndRead(ActionEnv &env, const QString &title, co
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(nameFilters(filter));
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);  // the descriptions as the filter text has them
+    dialog.setNameFilters(filefilters::nameFilters(filter));
     if (env.dialogs.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     path = QDir::toNativeSeparators(dialog.selectedFiles().first());

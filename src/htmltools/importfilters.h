@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 /// The file filters of the rich-text and plain-text imports. No widgets here.
 namespace importfiles {
@@ -11,9 +10,5 @@ constexpr const char *RichTextFilter =
 
 /// The text import's filter, with the default extension as its second entry.
 QString textFilter(const QString &defaultExtension);
-
-/// A "Description|pattern|..." filter as the file dialog's name filters
-/// ("Description (pattern pattern)").
-QStringList nameFilters(const QString &filter);
 
 }  // namespace importfiles

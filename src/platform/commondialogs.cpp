@@ -1,31 +1,13 @@
 #include "platform/commondialogs.h"
 
 #include "platform/dialogrunner.h"
+#include "platform/filefilters.h"
 
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 
 namespace commondialogs {
-
-QStringList nameFilters(const QString &pipeFilter)
-{
-    const QStringList parts = pipeFilter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace(u';', u' ');
-        if (pattern == QLatin1String("*.*"))
-            pattern = QStringLiteral("*");
-        // Qt reads the patterns from the last parentheses of the description.
-        QString description = parts[i];
-        const qsizetype open = description.lastIndexOf(u'(');
-        if (open > 0 && description.endsWith(u')'))
-            description = description.left(open).trimmed();
-        filters << description + QStringLiteral(" (") + pattern + u')';
-    }
-    return filters;
-}
 
 std::optional<QColor> pickColour(DialogRunner &runner, QWidget *parent, const QColor &initial, const QString &title)
 {
@@ -48,7 +30,8 @@ QString openFileName(DialogRunner &runner, QWidget *parent, const QString &title
     dialog.setOption(QFileDialog::DontUseNativeDialog, runner.isBatch());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(nameFilters(pipeFilter));
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);  // the descriptions as the filter text has them
+    dialog.setNameFilters(filefilters::nameFilters(pipeFilter));
     if (runner.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());

@@ -12,9 +12,6 @@ class QWidget;
 /// so that tests and answers files can fill them in.
 namespace commondialogs {
 
-/// Qt name filters from a filter text of "Description|*.a;*.b|..." pairs.
-QStringList nameFilters(const QString &pipeFilter);
-
 /// The colour dialog with \a initial preselected: the chosen colour, or nothing when cancelled.
 std::optional<QColor> pickColour(DialogRunner &runner, QWidget *parent, const QColor &initial,
                                  const QString &title = QString());

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,8 +263,20 @@ void TestAnswers::colourAndFileDialogs()
     QVERIFY(!engine.failed());
     QCOMPARE(commondialogs::openFileName(runner, nullptr, "Link to file ?", dir.path(), filter), QString());
     QCOMPARE(engine.reports(), QStringList{"no such file: " + dir.filePath("missing.htm")});
-    QCOMPARE(commondialogs::nameFilters(filter),
-             (QStringList{"All Web Documents (*.htm *.html)", "All Files (*)"}));
+    // The dialog lists the filter text's own descriptions and filters by the
+    // patterns after them.
+    QStringList filters;
+    bool detailsHidden = false;
+    runner.setAnswers(nullptr);
+    runner.setScript([&](QDialog &d) {
+        auto &files = static_cast<QFileDialog &>(d);
+        filters = files.nameFilters();
+        detailsHidden = files.testOption(QFileDialog::HideNameFilterDetails);
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(commondialogs::openFileName(runner, nullptr, "Link to file ?", dir.path(), filter), QString());
+    QCOMPARE(filters, (QStringList{"All Web Documents (*.htm,*.html) (*.htm *.html)", "All Files (*.*) (*)"}));
+    QVERIFY(detailsHidden);
 }
 
 void TestAnswers::batchRunAnswersBoxesAndDialogs()
