@@ -53,7 +53,7 @@ void reserveHugePageHeap()
     const auto first = start & ~std::uintptr_t(sysconf(_SC_PAGESIZE) - 1);
     madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
 }
-#else
+#elif defined(__GLIBC__)
 void reserveHugePageHeap() {}
 #endif
 }  // namespace
