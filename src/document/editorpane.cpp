@@ -195,8 +195,10 @@ const linechunks::ChunkMap &EditorPane::chunkMap() const
 
 bool EditorPane::isContinuation(int position) const
 {
-    return m_mayHaveChunks && position > 0 && chunkMark(document()->findBlock(position)) != 0
-        && document()->findBlock(position).position() > 0;
+    if (!m_mayHaveChunks || position <= 0)
+        return false;
+    const QTextBlock block = document()->findBlock(position);
+    return block.position() > 0 && chunkMark(block) != 0;
 }
 
 int EditorPane::documentPosition(int textPosition) const
@@ -209,13 +211,15 @@ int EditorPane::textPosition(int documentPosition) const
     return m_mayHaveChunks ? chunkMap().toText(documentPosition) : documentPosition;
 }
 
-QString EditorPane::textOf(const QTextCursor &cursor) const
+QString EditorPane::selectedLines(const QTextCursor &cursor) const
 {
     QString selected = cursor.selectedText();
     if (m_mayHaveChunks)
         selected = chunkMap().strip(std::move(selected), cursor.selectionStart());
-    return toCrLf(std::move(selected));
+    return selected;
 }
+
+QString EditorPane::textOf(const QTextCursor &cursor) const { return toCrLf(selectedLines(cursor)); }
 
 int EditorPane::stepFrom(int position, bool forward) const
 {
@@ -279,7 +283,7 @@ void EditorPane::setText(const QString &text)
     m_keptPlaces.clear();  // a new text starts a new undo history
     m_placeToRestore.reset();
 
-    // Lines longer than a chunk are cut: one pass finds them, in document
+    // Lines longer than the limit are cut: one pass finds them, in document
     // positions (the document keeps CR LF, a lone CR or a lone LF as one break).
     std::vector<int> cuts;
     {
@@ -434,24 +438,15 @@ void EditorPane::settleChunks(int from, int to)
     updateChunkMargin();
 }
 
-void EditorPane::undo()
-{
-    const int steps = document()->availableUndoSteps();
-    ++m_undoRedoDepth;
-    QPlainTextEdit::undo();
-    --m_undoRedoDepth;
-    if (document()->availableUndoSteps() != steps) {
-        noticeUndoSteps();
-        restoreKeptPlace();
-    }
-    updateChunkMargin();
-}
+void EditorPane::undo() { stepHistory(&QPlainTextEdit::undo); }
 
-void EditorPane::redo()
+void EditorPane::redo() { stepHistory(&QPlainTextEdit::redo); }
+
+void EditorPane::stepHistory(void (QPlainTextEdit::*step)())
 {
     const int steps = document()->availableUndoSteps();
     ++m_undoRedoDepth;
-    QPlainTextEdit::redo();
+    (this->*step)();
     --m_undoRedoDepth;
     if (document()->availableUndoSteps() != steps) {
         noticeUndoSteps();
@@ -562,9 +557,7 @@ void EditorPane::setSelText(const QString &text)
 QMimeData *EditorPane::createMimeDataFromSelection() const
 {
     auto *data = new QMimeData;
-    QString selected = textCursor().selectedText();
-    if (m_mayHaveChunks)
-        selected = chunkMap().strip(std::move(selected), textCursor().selectionStart());
+    QString selected = selectedLines(textCursor());
     selected.replace(QChar::ParagraphSeparator, u'\n');
     data->setText(selected);
     return data;

@@ -61,6 +61,8 @@ public:
     /// at a chunk break is the end of the chunk before it).
     int documentPosition(int textPosition) const;
     int textPosition(int documentPosition) const;
+    /// The text position of CR LF offset \a offset.
+    int textPositionFromOffset(int offset) const { return textPosition(positionFromOffset(offset)); }
     /// The text \a cursor selects, chunk breaks left out, line breaks as CR LF.
     QString textOf(const QTextCursor &cursor) const;
     /// Replaces the text from document position \a from to \a to by
@@ -95,9 +97,6 @@ public:
     /// view back where they are now. Whole-document rewrites keep the place;
     /// the editor alone would move the caret (and the view) to the first change.
     void editKeepingPlace(const std::function<void()> &edit);
-
-    /// True while the pane changes only the marks of its chunks, not the text.
-    bool isMarkingChunks() const { return m_markingChunks; }
 
 signals:
     /// Every change to the document's text, in document positions, in the
@@ -140,6 +139,8 @@ private:
     };
     void noticeUndoSteps();
     void restoreKeptPlace();
+    void stepHistory(void (QPlainTextEdit::*step)());
+    QString selectedLines(const QTextCursor &cursor) const;
     void onContentsChange(int position, int removed, int added);
     void followChunkBreaks(int position, int removed, int added);
     void settleChunks(int from, int to);

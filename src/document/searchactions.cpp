@@ -77,12 +77,11 @@ void findStep(ActionEnv &env)
         const qsizetype s = search::startOffset(pane->selStart(), search);
         const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
         const QString raw = pane->lineText();
-        const auto at = [pane](qsizetype offset) { return pane->textPosition(pane->positionFromOffset(int(offset))); };
         qsizetype found = -1;
         if (search.direction == SearchDirection::Down)
-            found = search::findDown(raw, search.text, at(s), cs);
+            found = search::findDown(raw, search.text, pane->textPositionFromOffset(int(s)), cs);
         else if (s >= 2)
-            found = search::findUp(raw, search.text, at(s - 2), cs);
+            found = search::findUp(raw, search.text, pane->textPositionFromOffset(int(s - 2)), cs);
         if (found >= 0) {
             QTextCursor c(pane->document());
             c.setPosition(pane->documentPosition(int(found)));
@@ -153,10 +152,10 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
     // text, in document positions; otherwise on the CR LF text, in offsets.
     const bool inLines = !hasLineBreak(find) && !hasLineBreak(replacement);
     const QString text = inLines ? pane.lineText() : pane.text();
-    const auto at = [&pane](qsizetype offset) { return pane.textPosition(pane.positionFromOffset(int(offset))); };
     qsizetype from = start;
     if (inLines)
-        from = up ? (start >= 2 ? at(start - 2) + 2 : start) : at(start);
+        from = up ? (start >= 2 ? pane.textPositionFromOffset(int(start - 2)) + 2 : start)
+                  : pane.textPositionFromOffset(int(start));
     const QList<qsizetype> matches = search::replaceMatches(text, find, from, up, cs);
     if (matches.isEmpty())
         return 0;

@@ -21,15 +21,16 @@ namespace {
 // ascending order), to the pane's characters; chunk breaks move them on.
 void paintInDocument(EditorPane &pane, std::vector<LookPaint> paints, const QString &lineText)
 {
-    const bool chunked = pane.hasChunks();
+    if (!pane.hasChunks()) {
+        ColourLayer::of(&pane)->paint(paints, lineText);
+        return;
+    }
     linechunks::ChunkMap::Walk walk(pane.chunkMap());
     for (LookPaint &p : paints) {
-        if (!chunked)
-            break;
         p.start = walk.toDocument(p.start);
         p.end = walk.toDocument(p.end);
     }
-    ColourLayer::of(&pane)->paint(paints, chunked ? QStringView() : QStringView(lineText));
+    ColourLayer::of(&pane)->paint(paints, QStringView());
 }
 
 // How often a run lets events run (so Esc is seen); more often only slows it.
@@ -140,11 +141,10 @@ bool ColourRunner::colourText()
         revision = pane->document()->revision();
         // The scan runs on the text as lines (one character per line break),
         // so the range moves from pane offsets to text positions.
-        const auto at = [&](int offset) { return pane->textPosition(pane->positionFromOffset(offset)); };
-        docRange.resetStart = at(range.resetStart);
-        docRange.resetLength = at(range.resetStart + range.resetLength) - docRange.resetStart;
-        docRange.scanFrom = at(range.scanFrom);
-        docRange.end = at(range.end);
+        docRange.resetStart = pane->textPositionFromOffset(range.resetStart);
+        docRange.resetLength = pane->textPositionFromOffset(range.resetStart + range.resetLength) - docRange.resetStart;
+        docRange.scanFrom = pane->textPositionFromOffset(range.scanFrom);
+        docRange.end = pane->textPositionFromOffset(range.end);
         raw = pane->lineText();
         QElapsedTimer sinceYield;
         sinceYield.start();
