@@ -24,7 +24,10 @@ bool reload(ActionEnv &env, DocumentWindow *doc)
     state.colouringBusy = true;
     doc->currentPane()->setText(read.text);
     state.colouringBusy = wasBusy;
+    // The file's own line ends as it stands now, as an open reads them: the
+    // record of the text replaced would put its ends on lines that no longer have them.
     doc->setFormat(read.format);
+    doc->lineEnds() = read.lineEnds;
     doc->clearModified();
     return true;
 }

@@ -1,13 +1,16 @@
 #include "document/documentfile.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,16 @@ constexpr char16_t Cp1252High[32] = {
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 WriteFault g_fault;
+
+// When this process began (as near as its static data): a temporary file last
+// written before it belongs to a save that can no longer finish.
+const timespec g_processStart = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+constexpr int TemporaryLetters = 6;
 
 /// Strict UTF-8: nullopt when \a bytes is not valid UTF-8.
 std::optional<QString> fromUtf8Strict(QByteArrayView bytes)
@@ -302,6 +315,105 @@ QStringList dataLines(QStringView text)
 
 void setWriteFault(const WriteFault &fault) { g_fault = fault; }
 
+namespace {
+/// The file a write at \a path replaces: where a link there points, unless the
+/// link itself is to be replaced.
+QString writtenPath(const QString &path, bool replaceLink)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() && !replaceLink ? info.symLinkTarget() : path;
+}
+
+QString temporaryPattern(const QString &target)
+{
+    return target + QString::fromLatin1(TemporaryMarker) + QString(TemporaryLetters, u'X');
+}
+
+/// Writes all of \a bytes to \a fd, failing where the test fault says.
+bool writeAll(int fd, const QByteArray &bytes, QString *errorText)
+{
+    auto fail = [errorText](int err) {
+        if (errorText)
+            *errorText = systemError(err);
+        return false;
+    };
+    qint64 done = 0;
+    bool faultReached = g_fault.afterBytes < 0;
+    while (done < bytes.size()) {
+        qint64 chunk = bytes.size() - done;
+        if (!faultReached) {
+            if (done >= g_fault.afterBytes) {
+                faultReached = true;
+                if (g_fault.reached)
+                    g_fault.reached();
+                if (g_fault.error)
+                    return fail(g_fault.error);
+            } else {
+                chunk = std::min(chunk, g_fault.afterBytes - done);
+            }
+        }
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (n == 0)
+            return fail(ENOSPC);
+        done += n;
+    }
+    return true;
+}
+
+bool olderThanThisProcess(const struct stat &st)
+{
+    return st.st_mtim.tv_sec < g_processStart.tv_sec
+        || (st.st_mtim.tv_sec == g_processStart.tv_sec && st.st_mtim.tv_nsec < g_processStart.tv_nsec);
+}
+
+/// Removes the temporary files of \a target that saves killed before this
+/// process began left in its folder (regular files of the writer's pattern only).
+void removeStaleTemporaries(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!isTemporaryOf(it.fileName(), name))
+            continue;
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(path);
+        if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && olderThanThisProcess(st))
+            ::unlink(native.constData());
+    }
+}
+
+/// A name for a new temporary file of \a target (six random letters, as
+/// QTemporaryFile gives them).
+QString randomTemporaryName(const QString &target)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString name = target + QString::fromLatin1(TemporaryMarker);
+    for (int i = 0; i < TemporaryLetters; ++i)
+        name += QChar::fromLatin1(Letters[QRandomGenerator::global()->bounded(int(sizeof(Letters) - 1))]);
+    return name;
+}
+}  // namespace
+
+bool isTemporaryOf(const QString &fileName, const QString &targetName)
+{
+    const QString prefix = targetName + QString::fromLatin1(TemporaryMarker);
+    if (targetName.isEmpty() || fileName.size() != prefix.size() + TemporaryLetters || !fileName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
+        const char16_t c = fileName[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *errorText, const WriteOptions &options)
 {
     auto fail = [errorText](const QString &text) {
@@ -309,10 +421,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
             *errorText = text;
         return false;
     };
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !options.replaceLink)
-        target = info.symLinkTarget();  // the link stays; the file it points to is replaced
+    const QString target = writtenPath(path, options.replaceLink);  // a link stays; the file it points to is replaced
     struct stat old {};
     // lstat: a link left at the target (one to be replaced) counts as no file.
     const bool exists = ::lstat(QFile::encodeName(target).constData(), &old) == 0 && !S_ISLNK(old.st_mode);
@@ -331,36 +440,13 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 
     // Created exclusively (0600) next to the target, so nothing planted there can
     // receive the bytes, and the rename never crosses a file system.
-    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(temporaryPattern(target));
     errno = 0;
     if (!temp.open())
         return fail(errno ? systemError(errno) : temp.errorString());
     const int fd = temp.handle();
-    qint64 done = 0;
-    bool faultReached = g_fault.afterBytes < 0;
-    while (done < bytes.size()) {
-        qint64 chunk = bytes.size() - done;
-        if (!faultReached) {
-            if (done >= g_fault.afterBytes) {
-                faultReached = true;
-                if (g_fault.reached)
-                    g_fault.reached();
-                if (g_fault.error)
-                    return fail(systemError(g_fault.error));
-            } else {
-                chunk = std::min(chunk, g_fault.afterBytes - done);
-            }
-        }
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(chunk));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(systemError(errno));
-        }
-        if (n == 0)
-            return fail(systemError(ENOSPC));
-        done += n;
-    }
+    if (!writeAll(fd, bytes, errorText))
+        return false;
     if (exists && ::geteuid() == 0)
         (void)::fchown(fd, old.st_uid, old.st_gid);  // root keeps the owner of someone else's file
     if (::fchmod(fd, mode) != 0)
@@ -370,6 +456,82 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(systemError(errno));
     temp.setAutoRemove(false);
+    removeStaleTemporaries(target);
+    return true;
+}
+
+PendingBackup::~PendingBackup()
+{
+    if (!m_linked.isEmpty())
+        ::unlink(QFile::encodeName(m_linked).constData());
+}
+
+bool PendingBackup::keep(const QString &path, const QString &backupPath, QString *errorText)
+{
+    auto fail = [errorText](int err) {
+        if (errorText)
+            *errorText = systemError(err);
+        return false;
+    };
+    const QString source = writtenPath(path, false);
+    const QByteArray sourceName = QFile::encodeName(source);
+    struct stat old {};
+    if (::lstat(sourceName.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true;  // saved for the first time: there is nothing to back up
+    m_backupPath = backupPath;
+
+    // A second name for the old file: the save then gives the path a new file
+    // and leaves this one as it was, bytes, permissions and times.
+    if (!g_fault.noHardLinks) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = randomTemporaryName(backupPath);
+            if (::link(sourceName.constData(), QFile::encodeName(name).constData()) == 0) {
+                m_linked = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+
+    // No links here (another file system, or none in this one): a copy of the bytes.
+    QFile in(source);
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (in.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = in.errorString();
+        return false;
+    }
+    auto copy = std::make_unique<QTemporaryFile>(temporaryPattern(backupPath));
+    errno = 0;
+    if (!copy->open())
+        return fail(errno ? errno : EACCES);
+    const int fd = copy->handle();
+    if (!writeAll(fd, bytes, errorText))
+        return false;
+    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fsync(fd) != 0)
+        return fail(errno);
+    m_copy = std::move(copy);
+    return true;
+}
+
+bool PendingBackup::commit(QString *errorText)
+{
+    if (m_linked.isEmpty() && !m_copy)
+        return true;
+    // The copy gets its temporary name only now (where the system can make
+    // nameless files), so a save killed before this leaves none of it behind.
+    const QString from = m_copy ? m_copy->fileName() : m_linked;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(m_backupPath).constData()) != 0) {
+        if (errorText)
+            *errorText = systemError(errno);
+        return false;  // the destructor drops what was kept
+    }
+    if (m_copy)
+        m_copy->setAutoRemove(false);
+    m_linked.clear();
+    m_copy.reset();
+    removeStaleTemporaries(m_backupPath);
     return true;
 }
 

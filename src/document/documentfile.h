@@ -7,8 +7,10 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// Reading and writing the files of the program: documents, settings, macros
@@ -77,13 +79,52 @@ struct WriteOptions {
     bool replaceLink = false;
 };
 
+/// What the names of the writer's temporary files hold between the target's
+/// name and six random letters ("page.htm.vornic-save.nmtVPz"), so that one
+/// left behind by a killed save is known as the editor's.
+constexpr const char *TemporaryMarker = ".vornic-save.";
+
 /// The one writer of the program. Writes \a bytes to a new temporary file in
 /// the target's folder, syncs it and renames it over the target, so the old
 /// file stays whole on any failure (a full disk, a kill, a vanished folder).
 /// A file that is read-only is not replaced. Returns false with the system's
-/// error text ("No space left on device", "Permission denied").
+/// error text ("No space left on device", "Permission denied"). Once the
+/// target is written, temporary files of the same target that a killed save
+/// left behind (older than this process) are removed.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *errorText,
                      const WriteOptions &options = {});
+
+/// True when \a fileName is the name of a temporary file of the writer for the
+/// target named \a targetName (both without folders).
+bool isTemporaryOf(const QString &fileName, const QString &targetName);
+
+/// The backup copy of a file that is about to be replaced: keep() sets the file
+/// as it stands aside (a hard link, or a copy of its bytes where the file system
+/// has none) under a temporary name; commit() makes it the backup once the new
+/// file is in place. A backup kept but never committed (the save failed) is
+/// dropped, so an older backup copy stays as it was.
+class PendingBackup
+{
+public:
+    PendingBackup() = default;
+    PendingBackup(const PendingBackup &) = delete;
+    PendingBackup &operator=(const PendingBackup &) = delete;
+    ~PendingBackup();
+
+    /// Keeps the file at \a path (where a link at \a path points) for
+    /// \a backupPath. True when kept or when there is no file yet (nothing to
+    /// back up); false with the system's error text.
+    bool keep(const QString &path, const QString &backupPath, QString *errorText);
+    /// Renames the kept file over \a backupPath given to keep() (replacing an
+    /// older copy, and a link planted there rather than writing through it).
+    /// True when done or when nothing was kept.
+    bool commit(QString *errorText);
+
+private:
+    QString m_linked;  // the old file's second name
+    std::unique_ptr<QTemporaryFile> m_copy;  // or a copy of its bytes, named only at commit
+    QString m_backupPath;
+};
 
 /// For tests: a disk that fails. Once \a afterBytes bytes of one file are
 /// written, \a reached runs (when set) and the write fails with \a error (when
@@ -92,6 +133,8 @@ struct WriteFault {
     qint64 afterBytes = -1;
     int error = 0;
     std::function<void()> reached;
+    /// A file system without hard links: backups are copied.
+    bool noHardLinks = false;
 };
 void setWriteFault(const WriteFault &fault);
 

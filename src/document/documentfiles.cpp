@@ -32,6 +32,7 @@ constexpr FilterEntry FixedFilters[] = {
     {"Backup Files (*.bak)", "*.bak"},
     {"All Files (*.*)", "*.*"},
 };
+constexpr const char *BackupSuffix = ".bak";
 constexpr const char *BackupFailed = "The document was saved, but its backup copy could not be written: ";
 }  // namespace
 
@@ -195,8 +196,10 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                                       QMessageBox::Warning);
                 return false;
             }
+            // Return keeps the other program's version: replacing it must be chosen.
             if (m_env.messages.show(question + QString::fromLatin1(OverwriteQuestion),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, QString(),
+                                    QMessageBox::No)
                 != QMessageBox::Yes)
                 return false;
         }
@@ -204,14 +207,16 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     m_env.documents.setBusy(true);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
+    // The backup copy holds the file as it was before this save: the old file is
+    // set aside first and becomes the ".bak" only once the new one is in place.
+    documentfile::PendingBackup backup;
+    QString backupError;
+    bool backupOk = !m_env.state.settings.backupOnSave
+                 || backup.keep(path, path + QString::fromLatin1(BackupSuffix), &backupError);
     QString error;
     const bool ok = documentfile::writeAtomically(path, bytes, &error);
-    // The backup copy is written like the document (atomically, with its permissions),
-    // replacing a link planted in its place instead of writing through it.
-    QString backupError;
-    const bool backupOk = !ok || !m_env.state.settings.backupOnSave
-                       || documentfile::writeAtomically(path + ".bak", bytes, &backupError,
-                                                        {QFileInfo(path).permissions(), true});
+    if (ok && backupOk)
+        backupOk = backup.commit(&backupError);
     m_env.documents.setBusy(false);
     if (!ok) {
         m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
@@ -219,8 +224,9 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     }
     // The document itself is saved: only its backup copy is missing.
     if (!backupOk)
-        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
-                              QMessageBox::Warning);
+        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + QString::fromLatin1(BackupSuffix) + "\r\n"
+                                + backupError,
+                            QMessageBox::Ok, QMessageBox::Warning);
     window->setFormat(format);
     window->lineEnds() = std::move(written);
     window->setCaption(path);

@@ -355,5 +355,6 @@ void DocumentWindow::closeEvent(QCloseEvent *e)
     }
     m_closing = true;
     e->accept();
+    m_env.state.preview.quickViewCopies.discard(m_quickViewCopy);
     emit unloaded(this);
 }

@@ -49,6 +49,9 @@ public:
     PageView *pageView();
     /// The quick-view tab's status label (Label1).
     QLabel *quickViewLabel() const { return m_label1; }
+    /// The preview copy the quick-view tab shows (removed when the window closes).
+    QString quickViewCopy() const { return m_quickViewCopy; }
+    void setQuickViewCopy(const QString &path) { m_quickViewCopy = path; }
     /// The pane's pop-up menu (built by the shell, owned by this window).
     QMenu *contextMenu() const { return m_contextMenu; }
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
@@ -125,6 +128,7 @@ private:
     QWidget *m_quickView = nullptr;  // holds the viewer once it exists
     PageView *m_pageView = nullptr;
     QLabel *m_label1 = nullptr;
+    QString m_quickViewCopy;
     QMenu *m_contextMenu = nullptr;
     QList<QAction *> m_recentActions;  // item 0 is the separator
     QList<QMenu *> m_menus;

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace journal {
@@ -58,6 +59,7 @@ private:
         QPointer<DocumentWindow> doc;
         QString file;
         int revision = -1;
+        FileStamp read;  // the file state written with that revision
     };
 
     void sweep()
@@ -75,20 +77,23 @@ private:
             if (!doc->isModified())
                 continue;
             const int revision = doc->currentPane()->document()->revision();
+            const FileStamp read = doc->diskState().read;
             auto it = std::find_if(m_kept.begin(), m_kept.end(), [doc](const Kept &k) { return k.doc == doc; });
-            if (it != m_kept.end() && it->revision == revision)
+            if (it != m_kept.end() && it->revision == revision && it->read == read)
                 continue;
             if (it == m_kept.end()) {
                 const QString dir = folder();
                 if (dir.isEmpty())
                     return;
                 it = m_kept.insert(m_kept.end(),
-                                   {doc, dir + QStringLiteral("/%1-%2").arg(::getpid()).arg(doc->index()) + Suffix});
+                                   {doc, dir + QStringLiteral("/%1-%2").arg(::getpid()).arg(doc->index()) + Suffix, -1, {}});
             }
-            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->fileText(), {}};
+            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->fileText(), {}, read};
             if (documentfile::writeAtomically(it->file, encode(e), nullptr,
-                                              {QFileDevice::ReadOwner | QFileDevice::WriteOwner}))
+                                              {QFileDevice::ReadOwner | QFileDevice::WriteOwner})) {
                 it->revision = revision;
+                it->read = read;
+            }
         }
     }
 
@@ -100,8 +105,19 @@ private:
 
 QString folder()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/journal");
-    return QDir().mkpath(dir) ? dir : QString();
+    const QString parent = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString dir = parent + QStringLiteral("/journal");
+    const QByteArray native = QFile::encodeName(dir);
+    // The texts of unsaved documents: the folder is the user's alone, whatever
+    // mode an earlier editor or the umask gave it.
+    if (!QDir().mkpath(parent) || (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST))
+        return QString();
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QString();
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return QString();
+    return dir;
 }
 
 QByteArray encode(const Entry &entry)
@@ -110,13 +126,18 @@ QByteArray encode(const Entry &entry)
     QDataStream out(&bytes, QIODevice::Append);
     out.setVersion(QDataStream::Qt_6_4);
     out << entry.name << int(entry.format.encoding) << entry.format.bom << int(entry.format.lineEnd) << entry.text;
+    const FileStamp &s = entry.read;
+    out << s.known << s.exists << s.size << s.modifiedNs << s.inode;
     return bytes;
 }
 
 bool decode(const QByteArray &bytes, Entry &entry)
 {
+    // The three headers are of one length.
+    static_assert(sizeof(Magic) == sizeof(MagicV2) && sizeof(Magic) == sizeof(MagicV1));
     const bool v1 = bytes.startsWith(MagicV1);
-    if (!v1 && !bytes.startsWith(Magic))
+    const bool v3 = bytes.startsWith(Magic);
+    if (!v1 && !v3 && !bytes.startsWith(MagicV2))
         return false;
     QDataStream in(bytes.sliced(qsizetype(sizeof(Magic) - 1)));
     in.setVersion(QDataStream::Qt_6_4);
@@ -131,6 +152,11 @@ bool decode(const QByteArray &bytes, Entry &entry)
         in >> lineEnd;
     }
     in >> entry.text;
+    entry.read = {};
+    if (v3) {
+        FileStamp &s = entry.read;
+        in >> s.known >> s.exists >> s.size >> s.modifiedNs >> s.inode;
+    }
     if (in.status() != QDataStream::Ok || encoding < 0 || encoding > int(TextEncoding::Windows1252) || lineEnd < 0
         || lineEnd > int(LineEnd::Fdd1))
         return false;
@@ -186,8 +212,13 @@ void offerRecovery(ActionEnv &env, bool force)
     for (const Entry &e : entries) {
         if (recover) {
             DocumentWindow *doc = env.documents.newDocument();
-            if (!e.name.isEmpty())
+            if (!e.name.isEmpty()) {
                 doc->setCaption(e.name);
+                // Based on the file as it was then: a change since is asked about
+                // on activation and before Save replaces it, as for any document.
+                // (A journal of an older editor holds no state: the file as it is now.)
+                doc->diskState().read = doc->diskState().noticed = e.read.known ? e.read : stampFile(e.name);
+            }
             // The pane takes the lines; the file's own line ends are kept beside it.
             lineends::Split split = lineends::split(e.text);
             DocumentFormat format = e.format;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/documentformat.h"
+#include "document/filestamp.h"
 
 #include <QList>
 #include <QString>
@@ -17,10 +18,15 @@ struct Entry {
     DocumentFormat format;
     QString text;  // the document's file text, with its own line ends
     QString file;  // the journal file it came from
+    /// The document's file as it was read or last saved: a recovered document
+    /// notices what another program wrote since (unknown in older journals).
+    FileStamp read;
 };
 
-inline constexpr char Magic[] = "VORNIC-JOURNAL 2\n";
-/// Journals of earlier editors: the line end was a flag (LF or CR LF).
+inline constexpr char Magic[] = "VORNIC-JOURNAL 3\n";
+/// Journals of earlier editors, still recovered: without the file's stamp
+/// (version 2), and with the line end as a flag, LF or CR LF (version 1).
+inline constexpr char MagicV2[] = "VORNIC-JOURNAL 2\n";
 inline constexpr char MagicV1[] = "VORNIC-JOURNAL 1\n";
 inline constexpr char Suffix[] = ".jnl";
 inline constexpr const char *RecoverText =
@@ -29,7 +35,7 @@ inline constexpr const char *RecoverQuestion = "\r\nRecover them (Yes) or discar
 
 /// The journal folder (created on demand): the per-user application data folder + "/journal".
 QString folder();
-/// Serialises \a entry (name, format and text), byte for byte.
+/// Serialises \a entry (name, format, text and file stamp), byte for byte.
 QByteArray encode(const Entry &entry);
 /// Reads what encode wrote; false for anything else.
 bool decode(const QByteArray &bytes, Entry &entry);
@@ -42,7 +48,8 @@ QList<Entry> orphans(const QString &dir);
 /// Batch runs and test runs keep none unless \a force.
 void install(ActionEnv &env, bool force = false);
 /// Offers orphaned journals back in one question: Yes opens each as a modified
-/// document under its own name, No deletes them. Not in batch or test runs unless \a force.
+/// document under its own name, which remembers the state of its file when the
+/// journal was kept (so Save asks before replacing what changed since), No deletes them. Not in batch or test runs unless \a force.
 void offerRecovery(ActionEnv &env, bool force = false);
 
 }  // namespace journal

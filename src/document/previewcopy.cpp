@@ -41,8 +41,28 @@ QString write(PreviewState &state, const CopyRequest &request)
 
     DocumentFormat format = request.format;
     const QByteArray bytes = documentfile::encode(request.text + lineends::text(format.lineEnd), format);
-    documentfile::writeAtomically(state.path, bytes, nullptr);
+    if (documentfile::writeAtomically(state.path, bytes, nullptr, {request.permissions, false})
+        && request.prefix == QLatin1String(QuickViewPrefix))
+        state.quickViewCopies.add(state.path);
     return state.path;
+}
+
+QuickViewCopies::~QuickViewCopies()
+{
+    for (const QString &path : std::as_const(m_paths))
+        QFile::remove(path);
+}
+
+void QuickViewCopies::add(const QString &path)
+{
+    if (!m_paths.contains(path))
+        m_paths << path;
+}
+
+void QuickViewCopies::discard(const QString &path)
+{
+    if (m_paths.removeAll(path) > 0)
+        QFile::remove(path);
 }
 
 }  // namespace previewcopy

@@ -10,6 +10,7 @@
 #include "document/quickviewwindow.h"
 #include "platform/dialogrunner.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 
@@ -31,6 +32,11 @@ QString writePreviewCopy(ActionEnv &env, DocumentWindow &window, const QString &
     request.text = window.fileText();
     request.fixedName = state.settings.fixedNamePreview;
     request.format = window.format();
+    if (!window.isUntitled()) {
+        const QFileInfo file(window.caption());
+        if (file.isFile())
+            request.permissions = file.permissions();
+    }
     env.documents.setBusy(true);
     const QString path = previewcopy::write(state.preview, request);
     env.documents.setBusy(false);
@@ -49,6 +55,11 @@ bool writeActivePreview(ActionEnv &env, const QString &prefix)
 void showQuickViewTab(ActionEnv &env, DocumentWindow &window)
 {
     const QString path = writePreviewCopy(env, window, QString::fromLatin1(previewcopy::QuickViewPrefix));
+    // The window's earlier copy goes (in another folder when the document was
+    // saved elsewhere since); this one goes when the window closes.
+    if (window.quickViewCopy() != path)
+        env.state.preview.quickViewCopies.discard(window.quickViewCopy());
+    window.setQuickViewCopy(path);
     PageView *view = window.pageView();
     QLabel *label = window.quickViewLabel();
     label->setText(QString::fromLatin1(Constructing));
@@ -75,6 +86,9 @@ void openQuickViewWindow(ActionEnv &env, const QUrl &homePage)
         return;
     const QString path = writePreviewCopy(env, *window, QString::fromLatin1(previewcopy::QuickViewPrefix));
     openUrlWindow(env, QUrl::fromLocalFile(path), homePage);
+    // Unless the document's own tab shows the same file (a fixed name).
+    if (path != window->quickViewCopy())
+        env.state.preview.quickViewCopies.discard(path);
 }
 
 void registerQuickViewActions(ActionEnv &env, const QUrl &homePage)

@@ -32,8 +32,11 @@ int screenLimit(const QWidget &window)
 }
 }  // namespace
 
-QMessageBox::StandardButton Messages::defaultButton(QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton Messages::defaultButton(QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultAnswer)
 {
+    if (defaultAnswer != QMessageBox::NoButton && buttons.testFlag(defaultAnswer))
+        return defaultAnswer;
     for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (buttons.testFlag(b))
             return b;
@@ -41,8 +44,10 @@ QMessageBox::StandardButton Messages::defaultButton(QMessageBox::StandardButtons
 }
 
 QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::Icon icon, const QString &title)
+                                           QMessageBox::Icon icon, const QString &title,
+                                           QMessageBox::StandardButton defaultAnswer)
 {
+    const QMessageBox::StandardButton fallback = defaultButton(buttons, defaultAnswer);
     const QString caption = title.isEmpty() ? QString::fromLatin1(DefaultTitle) : title;
     m_shown.append({text, caption, false});
     if (m_mode == Mode::Batch) {
@@ -52,21 +57,21 @@ QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::Sta
         std::fflush(stderr);
     }
     if (m_answers)
-        return m_answers->answerMessage(text, caption, buttons, defaultButton(buttons));
+        return m_answers->answerMessage(text, caption, buttons, fallback);
     switch (m_mode) {
     case Mode::Batch:
-        return defaultButton(buttons);
+        return fallback;
     case Mode::Scripted:
         if (!m_buttonAnswers.empty()) {
             const auto answer = m_buttonAnswers.front();
             m_buttonAnswers.pop_front();
             return answer;
         }
-        return defaultButton(buttons);
+        return fallback;
     case Mode::Interactive:
         break;
     }
-    const auto box = makeMessageBox(text, buttons, icon, caption, m_parent);
+    const auto box = makeMessageBox(text, buttons, icon, caption, m_parent, fallback);
     // A busy pointer must not stay over a question the user has to answer.
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     if (busy)
@@ -101,12 +106,13 @@ QString Messages::input(const QString &prompt, const QString &title, const QStri
 }
 
 std::unique_ptr<QMessageBox> Messages::makeMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::Icon icon, const QString &title, QWidget *parent)
+                                                      QMessageBox::Icon icon, const QString &title, QWidget *parent,
+                                                      QMessageBox::StandardButton defaultAnswer)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     // Texts carry file names, macro and document text: never interpret them as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(defaultButton(buttons));
+    box->setDefaultButton(defaultButton(buttons, defaultAnswer));
     // The box sizes itself to its layout when shown: a spacer across the whole
     // grid makes that wide enough for the title.
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {

@@ -36,11 +36,13 @@ public:
     void setAnswers(AnswersEngine *answers) { m_answers = answers; }
 
     /// Shows a message box. Returns the button pressed. The default button is
-    /// the first of \a buttons (Yes for Yes/No/Cancel, OK for OK).
+    /// \a defaultAnswer when given, else the first of \a buttons (Yes for
+    /// Yes/No/Cancel, OK for OK).
     QMessageBox::StandardButton show(const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                      QMessageBox::Icon icon = QMessageBox::NoIcon,
-                                     const QString &title = QString());
+                                     const QString &title = QString(),
+                                     QMessageBox::StandardButton defaultAnswer = QMessageBox::NoButton);
 
     /// Shows an input box; returns the text entered, or an empty text when cancelled.
     QString input(const QString &prompt, const QString &title = QString(),
@@ -50,7 +52,8 @@ public:
     /// its whole title.
     static std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
                                                        QMessageBox::Icon icon, const QString &title,
-                                                       QWidget *parent = nullptr);
+                                                       QWidget *parent = nullptr,
+                                                       QMessageBox::StandardButton defaultAnswer = QMessageBox::NoButton);
     /// The input box that input() runs in an interactive run, wide enough for
     /// its whole title and its whole default text.
     static std::unique_ptr<QInputDialog> makeInputBox(const QString &prompt, const QString &title,
@@ -65,7 +68,8 @@ public:
     void clearShown() { m_shown.clear(); }
 
 private:
-    static QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons);
+    static QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultAnswer = QMessageBox::NoButton);
 
     Mode m_mode = Mode::Interactive;
     QWidget *m_parent = nullptr;

@@ -51,6 +51,8 @@ private slots:
     void typingKeepsOtherLinesOwnEnds();
     void openLeavesDocumentUnchanged();
     void saveWritesBackupAndClearsModified();
+    void backupHoldsThePreviousVersion_data();
+    void backupHoldsThePreviousVersion();
     void failedSaveKeepsOldFileAndModified();
     void emptyTextRefused();
     void singleLineBreakWritten();
@@ -180,16 +182,50 @@ void TestDocumentFiles::saveWritesBackupAndClearsModified()
     QCOMPARE(script.titles, QStringList{"Save Web Document As ?"});
     QCOMPARE(script.proposed, QStringList{QString()});
     QCOMPARE(testsupport::readAll(path), QByteArray("<p>hello</p>"));
-    QCOMPARE(testsupport::readAll(path + ".bak"), QByteArray("<p>hello</p>"));
+    QVERIFY(!QFile::exists(path + ".bak"));  // saved for the first time: nothing to back up
     QCOMPARE(doc->caption(), path);
     QVERIFY(!doc->isModified());
 
     app->state().settings.backupOnSave = false;
-    QFile::remove(path + ".bak");
     doc->markModified();
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));  // titled: no dialog
     QCOMPARE(script.titles.size(), 1);
     QVERIFY(!QFile::exists(path + ".bak"));
+}
+
+void TestDocumentFiles::backupHoldsThePreviousVersion_data()
+{
+    QTest::addColumn<bool>("noHardLinks");
+    QTest::newRow("kept by a hard link") << false;
+    QTest::newRow("copied where the file system has no links") << true;
+}
+
+void TestDocumentFiles::backupHoldsThePreviousVersion()
+{
+    QFETCH(bool, noHardLinks);
+    documentfile::setWriteFault({-1, 0, {}, noHardLinks});
+    const QString path = m_dir.filePath("versions.htm");
+    QVERIFY(testsupport::writeAll(path, "one\r\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    auto app = testsupport::makeApp();
+    app->state().settings.backupOnSave = true;
+    app->runCommand(QStringLiteral("OPEN}") + path);
+    DocumentWindow *doc = app->activeDocument();
+    QVERIFY(doc);
+    QStringList saved{"one\r\n"};
+    for (const char *text : {"two", "three"}) {
+        doc->currentPane()->setText(QString::fromLatin1(text) + "\r\n");
+        app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+        QCOMPARE(testsupport::readAll(path), QByteArray(text) + "\r\n");
+        QCOMPARE(testsupport::readAll(path + ".bak"), saved.last().toLatin1());
+        saved << QString::fromLatin1(text) + "\r\n";
+    }
+    documentfile::setWriteFault({});
+    QVERIFY(app->messages().shown().isEmpty());
+    // The backup is the earlier file itself: its permissions, and nothing left beside it.
+    QCOMPARE(QFileInfo(path + ".bak").permissions(), QFileInfo(path).permissions());
+    QCOMPARE(QDir(m_dir.path()).entryList({"versions*"}, QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"versions.htm", "versions.htm.bak"}));
 }
 
 void TestDocumentFiles::failedSaveKeepsOldFileAndModified()
@@ -249,7 +285,6 @@ void TestDocumentFiles::filenameCaseAppliesToName()
     const QString expected = QDir::toNativeSeparators(m_dir.filePath("Web/page.htm"));
     QCOMPARE(QDir::toNativeSeparators(doc->caption()), expected);
     QVERIFY(QFile::exists(expected));
-    QVERIFY(QFile::exists(expected + ".bak"));
     QCOMPARE(DocumentFiles::applyFilenameCase(QStringLiteral("/a/b.htm"), 1).right(5), QStringLiteral("B.HTM"));
     QCOMPARE(DocumentFiles::applyFilenameCase(QStringLiteral("/a/B.htm"), 0), QStringLiteral("/a/B.htm"));
 }

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int LoadTimeoutMs = 30000;
@@ -70,6 +72,7 @@ private slots:
     void realPageInItsOwnFolder();
     void quickViewWindow();
     void homePageWindow();
+    void copiesArePrivateAndGoWithTheirWindow();
 
 private:
     DocumentWindow *savedDocument(const QString &name, const QString &text);
@@ -231,6 +234,58 @@ void TestQuickView::homePageWindow()
     QCOMPARE(settled, 2);
     QCOMPARE(before, QStringLiteral("Start"));
     QCOMPARE(after, QStringLiteral("Home"));
+}
+
+void TestQuickView::copiesArePrivateAndGoWithTheirWindow()
+{
+    const mode_t mask = ::umask(022);
+    const QString page = m_dir->path() + "/private.htm";
+    QVERIFY(testsupport::writeAll(page, "<title>Private</title>"));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(page, ownerOnly));
+    const QFile::Permissions everyone =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QString open = m_dir->path() + "/open.htm";
+    QVERIFY(testsupport::writeAll(open, "<title>Open</title>"));
+    QVERIFY(QFile::setPermissions(open, everyone));
+    auto permissions = [](const QString &path) {
+        return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+
+    // The Quick View window: its copy takes the document's permissions and goes when it closes.
+    m_app->runCommand(QStringLiteral("OPEN}") + page);
+    DocumentWindow *doc = m_app->activeDocument();
+    QVERIFY(doc);
+    QString shown;
+    QFile::Permissions shownPermissions;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        shown = dynamic_cast<QuickViewWindow &>(d).view()->url().toLocalFile();
+        shownPermissions = permissions(shown);
+        return int(QDialog::Accepted);
+    });
+    m_app->runCommand("QUICKVIEW");
+    QCOMPARE(shown, m_dir->path() + "/!P$10002.htm");
+    QCOMPARE(shownPermissions, ownerOnly);
+    QVERIFY(!QFile::exists(shown));
+
+    // The quick-view tab: the same, and its copy goes when the document closes.
+    doc->tabStrip()->setCurrentIndex(1);
+    const QString tabCopy = m_app->state().preview.path;
+    QCOMPARE(permissions(tabCopy), ownerOnly);
+    QVERIFY(m_app->closeDocument(doc));
+    QVERIFY(!QFile::exists(tabCopy));
+
+    // A copy of a page that others may read is readable by them too; the copies
+    // still on disk go when the run ends.
+    m_app->runCommand(QStringLiteral("OPEN}") + open);
+    QVERIFY(m_app->activeDocument());
+    m_app->activeDocument()->tabStrip()->setCurrentIndex(1);
+    const QString openCopy = m_app->state().preview.path;
+    QCOMPARE(permissions(openCopy), everyone);
+    ::umask(mask);
+    m_app.reset();
+    QVERIFY(!QFile::exists(openCopy));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"open.htm", "private.htm"}));
 }
 
 #ifdef VORNIC_TEST_WEBENGINE

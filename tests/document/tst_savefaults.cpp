@@ -63,9 +63,13 @@ QStringList strays(const QString &folder)
     return names;
 }
 
+const char SaveAgainFlag[] = "--save-again";
+const QByteArray SavedAgain = "<p>saved again</p>\r\n";
+
 /// The editor that gets killed: opens the page, puts 10 MB of new text in and
-/// saves; the disk stalls half way through file number \a stallIn (1 the page, 2 its backup).
-int runChild(const QString &path, int stallIn)
+/// saves; the disk stalls 5 MB into the first file written that is larger
+/// (the backup copy where there are \a noHardLinks and the old page is, else the page).
+int runChild(const QString &path, bool noHardLinks)
 {
     auto app = testsupport::makeApp();
     app->state().settings.backupOnSave = true;
@@ -75,17 +79,30 @@ int runChild(const QString &path, int stallIn)
         return 3;
     doc->currentPane()->setText(QString::fromLatin1(page("new", 10 * 1024 * 1024)));
     doc->markModified();
-    int files = 0;
-    documentfile::setWriteFault({5 * 1024 * 1024, 0, [stallIn, &files] {
-                                     if (++files < stallIn)
-                                         return;
+    documentfile::setWriteFault({5 * 1024 * 1024, 0,
+                                 [] {
                                      std::printf("writing\n");
                                      std::fflush(stdout);
                                      for (;;)
                                          ::pause();
-                                 }});
+                                 },
+                                 noHardLinks});
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));
     return 0;
+}
+
+/// The next editor, started after the kill: saves the page once more.
+int saveAgain(const QString &path)
+{
+    auto app = testsupport::makeApp();
+    app->state().settings.backupOnSave = true;
+    app->runCommand(QStringLiteral("OPEN}") + path);
+    DocumentWindow *doc = app->activeDocument();
+    if (!doc)
+        return 3;
+    doc->currentPane()->setText(QString::fromLatin1(SavedAgain));
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    return app->messages().shown().isEmpty() && !doc->isModified() ? 0 : 4;
 }
 }  // namespace
 
@@ -231,24 +248,30 @@ void TestSaveFaults::folderDeletedUnderOpenDocument()
 
 void TestSaveFaults::killedWhileSaving_data()
 {
-    QTest::addColumn<int>("stallIn");
-    QTest::newRow("while the page is written") << 1;
-    QTest::newRow("while its backup is written") << 2;
+    QTest::addColumn<int>("oldMegabytes");
+    QTest::addColumn<bool>("noHardLinks");
+    QTest::addColumn<bool>("linkLeft");  // the old page's second name is left for its backup
+    QTest::newRow("while the page is written") << 1 << false << true;
+    QTest::newRow("while the backup is copied") << 6 << true << false;
+    QTest::newRow("while the page is written after the copy") << 1 << true << false;
 }
 
 void TestSaveFaults::killedWhileSaving()
 {
-    QFETCH(int, stallIn);
-    const QString folder = m_dir.filePath(QStringLiteral("kill%1").arg(stallIn));
+    QFETCH(int, oldMegabytes);
+    QFETCH(bool, noHardLinks);
+    QFETCH(bool, linkLeft);
+    const QString folder = m_dir.filePath(QStringLiteral("kill%1%2").arg(oldMegabytes).arg(noHardLinks));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/page.htm";
-    const QByteArray old = page("old", 1024 * 1024);
+    const QByteArray old = page("old", oldMegabytes * 1024 * 1024);
     QVERIFY(testsupport::writeAll(path, old));
     QVERIFY(testsupport::writeAll(path + ".bak", OldBackup));
 
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), path, QString::number(stallIn)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(ChildFlag), path, QString::number(noHardLinks)});
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).contains("writing")
@@ -258,14 +281,32 @@ void TestSaveFaults::killedWhileSaving()
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(10000));
 
-    // Each file is whole: the old page and backup, or (killed during the backup)
-    // the new page and the old backup.
-    const QByteArray now = testsupport::readAll(path);
-    if (stallIn == 1)
-        QCOMPARE(now, old);
-    else
-        QCOMPARE(now, page("new", 10 * 1024 * 1024));
+    // Each file is whole, as it was: the backup copy becomes the earlier page
+    // only once the new page is in place.
+    QCOMPARE(testsupport::readAll(path), old);
     QCOMPARE(testsupport::readAll(path + ".bak"), OldBackup);
+    // What the killed save left (temporary files the system could not keep
+    // nameless) is known for the editor's own.
+    QStringList backups;
+    for (const QString &name : strays(folder)) {
+        QVERIFY2(documentfile::isTemporaryOf(name, "page.htm") || documentfile::isTemporaryOf(name, "page.htm.bak"),
+                 qPrintable(name));
+        if (documentfile::isTemporaryOf(name, "page.htm.bak"))
+            backups << name;
+    }
+    if (linkLeft) {
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(testsupport::readAll(folder + u'/' + backups.first()), old);
+    }
+
+    // The next editor's save of the page removes them.
+    QProcess next;
+    next.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(SaveAgainFlag), path});
+    QVERIFY(next.waitForFinished(60000));
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(testsupport::readAll(path), SavedAgain);
+    QCOMPARE(testsupport::readAll(path + ".bak"), old);
+    QCOMPARE(strays(folder), QStringList());
 }
 
 int main(int argc, char *argv[])
@@ -273,6 +314,8 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     if (argc > 3 && qstrcmp(argv[1], ChildFlag) == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc > 2 && qstrcmp(argv[1], SaveAgainFlag) == 0)
+        return saveAgain(QString::fromLocal8Bit(argv[2]));
     TestSaveFaults test;
     return QTest::qExec(&test, argc, argv);
 }

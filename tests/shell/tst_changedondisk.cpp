@@ -16,6 +16,8 @@ private slots:
     void saveAsksBeforeOverwrite();
     void activationAsksToReload_data();
     void activationAsksToReload();
+    void reloadReadsLineEndsAnew_data();
+    void reloadReadsLineEndsAnew();
     void deletedFileIsReported();
     void activatingAnotherDocumentChecks();
     void batchNeverOverwrites();
@@ -43,6 +45,8 @@ void TestChangedOnDisk::saveAsksBeforeOverwrite_data()
     QTest::newRow("no keeps the other program's file") << int(QMessageBox::No) << QByteArray("changed elsewhere")
                                                        << true;
     QTest::newRow("yes overwrites") << int(QMessageBox::Yes) << QByteArray("mine") << false;
+    QTest::newRow("return keeps the other program's file") << int(QMessageBox::NoButton)
+                                                           << QByteArray("changed elsewhere") << true;
 }
 
 void TestChangedOnDisk::saveAsksBeforeOverwrite()
@@ -57,7 +61,8 @@ void TestChangedOnDisk::saveAsksBeforeOverwrite()
     QVERIFY(doc);
     doc->currentPane()->setText(QStringLiteral("mine"));
     QVERIFY(testsupport::writeAll(f.path, "changed elsewhere"));
-    app->messages().queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer != QMessageBox::NoButton)  // none: the box's default button
+        app->messages().queueAnswer(QMessageBox::StandardButton(answer));
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));
     QCOMPARE(testsupport::readAll(f.path), onDisk);
     QCOMPARE(doc->isModified(), modified);
@@ -110,6 +115,41 @@ void TestChangedOnDisk::activationAsksToReload()
     // The same change is asked about once.
     diskcheck::checkDocument(app->env(), doc);
     QCOMPARE(app->messages().shownTexts().size(), 1);
+}
+
+void TestChangedOnDisk::reloadReadsLineEndsAnew_data()
+{
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("mixed, then lf") << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray("one\ntwo\nthree\nfour\n")
+                                    << QByteArray("Xone\ntwo\nthree\nfour\n");
+    QTest::newRow("lf, then mixed") << QByteArray("a\nb\nc\n") << QByteArray("one\r\ntwo\rthree\nfour")
+                                    << QByteArray("Xone\r\ntwo\rthree\nfour");
+    QTest::newRow("cr lf, then cr") << QByteArray("a\r\nb\r\n") << QByteArray("one\rtwo\rthree\r")
+                                    << QByteArray("Xone\rtwo\rthree\r");
+}
+
+void TestChangedOnDisk::reloadReadsLineEndsAnew()
+{
+    QFETCH(QByteArray, opened);
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, saved);
+    Fixture f;
+    QVERIFY(testsupport::writeAll(f.path, opened));
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = openFile(*app, f.path);
+    QVERIFY(doc);
+    QVERIFY(testsupport::writeAll(f.path, written));
+    app->messages().queueAnswer(QMessageBox::Yes);
+    diskcheck::checkDocument(app->env(), doc);
+    QVERIFY(!doc->isModified());
+    // One character typed on the first line; every other line is as the file has it.
+    doc->currentPane()->setSelStart(0);
+    QTest::keyClicks(doc->currentPane(), "X");
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    QCOMPARE(app->messages().shownTexts().size(), 1);  // the reload question only
+    QCOMPARE(testsupport::readAll(f.path), saved);
 }
 
 void TestChangedOnDisk::deletedFileIsReported()

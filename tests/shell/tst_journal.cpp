@@ -2,6 +2,7 @@
 // back at the next start, byte for byte; saved or closed documents leave none.
 #include "../testsupport.h"
 
+#include "document/documentfiles.h"
 #include "document/journal.h"
 
 #include <QProcess>
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 
 class TestJournal : public QObject
 {
@@ -18,12 +20,17 @@ private slots:
     void killedEditorOffersDocumentsBack();
     void savedOrClosedDocumentLeavesNoJournal();
     void testRunsKeepNone();
+    void recoveredDocumentRemembersItsFile_data();
+    void recoveredDocumentRemembersItsFile();
+    void folderIsPrivate();
 };
 
 namespace {
 const QString UntitledText = QString::fromUtf8("first \xF0\x9F\x98\x80\r\n<b>caf\xC3\xA9</b>\r\n");
 const QString NamedText = QStringLiteral("second\r\n\r\nend");
 const char ChildFlag[] = "--journal-child";
+// No process has this id (it is above the kernel's largest): its journals are orphans.
+constexpr qint64 DeadPid = 2147483646;
 
 int journalCount()
 {
@@ -133,6 +140,82 @@ void TestJournal::testRunsKeepNone()
     doc->markModified();
     QTest::qWait(2500);
     QCOMPARE(journalCount(), 0);
+}
+
+void TestJournal::recoveredDocumentRemembersItsFile_data()
+{
+    QTest::addColumn<bool>("olderJournal");
+    QTest::addColumn<bool>("changedOutside");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("changed by another program") << false << true << QByteArray("outside");
+    QTest::newRow("unchanged") << false << false << QByteArray("recovered");
+    QTest::newRow("journal of an older editor") << true << false << QByteArray("recovered");
+}
+
+void TestJournal::recoveredDocumentRemembersItsFile()
+{
+    QFETCH(bool, olderJournal);
+    QFETCH(bool, changedOutside);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    QVERIFY(testsupport::writeAll(path, "original"));
+    const QString orphan = journal::folder() + QStringLiteral("/%1-1").arg(DeadPid) + journal::Suffix;
+    if (olderJournal) {
+        // Version 2: name, encoding, BOM, line end and text, nothing of the file.
+        QByteArray bytes(journal::MagicV2);
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << path << int(TextEncoding::Utf8) << false << int(LineEnd::CrLf) << QStringLiteral("recovered");
+        QVERIFY(testsupport::writeAll(orphan, bytes));
+    } else {
+        // The journal of an editor with the file open and edited, as a kill leaves it.
+        auto before = testsupport::makeApp();
+        journal::install(before->env(), true);
+        before->runCommand(QStringLiteral("OPEN}") + path);
+        DocumentWindow *doc = before->activeDocument();
+        QVERIFY(doc);
+        doc->currentPane()->setText(QStringLiteral("recovered"));
+        QTRY_COMPARE_WITH_TIMEOUT(journalCount(), 1, 6000);
+        const QString kept = QDir(journal::folder()).entryInfoList({QStringLiteral("*.jnl")}).first().filePath();
+        QVERIFY(QFile::copy(kept, orphan));
+    }
+    if (changedOutside)
+        QVERIFY(testsupport::writeAll(path, "outside"));
+
+    auto app = testsupport::makeApp();
+    app->state().settings.backupOnSave = false;
+    app->messages().queueAnswer(QMessageBox::Yes);  // recover
+    journal::offerRecovery(app->env(), true);
+    DocumentWindow *doc = app->activeDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->caption(), path);
+    QCOMPARE(doc->currentPane()->text(), QStringLiteral("recovered"));
+    QVERIFY(doc->isModified());
+    app->runCommand(QStringLiteral("SAVECURRENTPAD"));  // no answer queued: the question's default
+    QCOMPARE(testsupport::readAll(path), saved);
+    const QStringList shown = app->messages().shownTexts();
+    QCOMPARE(shown.size(), changedOutside ? 2 : 1);
+    if (changedOutside)
+        QVERIFY(shown.last().startsWith(QLatin1String(DocumentFiles::ChangedOnDisk) + path));
+    QCOMPARE(doc->isModified(), changedOutside);
+}
+
+void TestJournal::folderIsPrivate()
+{
+    const auto mode = [](const QString &dir) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(dir).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const mode_t mask = ::umask(022);
+    const QString dir = journal::folder();
+    ::umask(mask);
+    QVERIFY(!dir.isEmpty());
+    QCOMPARE(mode(dir), 0700);
+    // Made wider by an earlier editor: narrowed again.
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+    QCOMPARE(journal::folder(), dir);
+    QCOMPARE(mode(dir), 0700);
 }
 
 int main(int argc, char *argv[])

@@ -143,7 +143,7 @@ void TestRobustness::backupReplacesLinkWithDocumentPermissions()
     QCOMPARE(testsupport::readAll(victim), QByteArray("keep me"));
     const QFileInfo backup(path + ".bak");
     QVERIFY(!backup.isSymLink());
-    QCOMPARE(testsupport::readAll(backup.filePath()), QByteArray("new"));
+    QCOMPARE(testsupport::readAll(backup.filePath()), QByteArray("old"));
     QCOMPARE(backup.permissions(), QFileInfo(path).permissions());
     QVERIFY(!(backup.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 3);  // no temporary left
