@@ -28,11 +28,11 @@ constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 WriteFault g_fault;
 
-// When this process began (as near as its static data): a temporary file last
-// written before it belongs to a save that can no longer finish.
+// When this process began (as near as its static data): a temporary file made
+// before it belongs to a save that can no longer finish.
 const timespec g_processStart = [] {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);  // the clock that file times come from
     return now;
 }();
 
@@ -365,10 +365,12 @@ bool writeAll(int fd, const QByteArray &bytes, QString *errorText)
     return true;
 }
 
+/// The status change time, not the modification time: a backup's second name
+/// (a hard link) keeps the old file's modification time but changes its status.
 bool olderThanThisProcess(const struct stat &st)
 {
-    return st.st_mtim.tv_sec < g_processStart.tv_sec
-        || (st.st_mtim.tv_sec == g_processStart.tv_sec && st.st_mtim.tv_nsec < g_processStart.tv_nsec);
+    return st.st_ctim.tv_sec < g_processStart.tv_sec
+        || (st.st_ctim.tv_sec == g_processStart.tv_sec && st.st_ctim.tv_nsec < g_processStart.tv_nsec);
 }
 
 /// Removes the temporary files of \a target that saves killed before this

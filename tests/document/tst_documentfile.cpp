@@ -6,19 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using documentfile::ReadError;
-
-namespace {
-bool writeOneByte(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
-}
-}  // namespace
 
 class TestDocumentFile : public QObject
 {
@@ -38,7 +28,6 @@ private slots:
     void readDataOnlyFromRegularFiles();
     void temporaryNamesAreTheWritersOwn_data();
     void temporaryNamesAreTheWritersOwn();
-    void staleTemporariesOfTheTargetRemoved();
 };
 
 void TestDocumentFile::decode_data()
@@ -264,52 +253,6 @@ void TestDocumentFile::temporaryNamesAreTheWritersOwn()
     QFETCH(QString, name);
     QFETCH(bool, theirs);
     QCOMPARE(documentfile::isTemporaryOf(name, QStringLiteral("page.htm")), theirs);
-}
-
-void TestDocumentFile::staleTemporariesOfTheTargetRemoved()
-{
-    QTemporaryDir dir;
-    // Last written an hour before this process began: left by a killed save.
-    auto age = [&dir](const QString &name) {
-        const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-        return ::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), hourAgo,
-                           AT_SYMLINK_NOFOLLOW)
-            == 0;
-    };
-    const QStringList removed{"page.htm.vornic-save.nmtVPz", "page.htm.vornic-save.QwErTy"};
-    const QStringList kept{
-        "page.htm.nmtVPz",                  // named as before: cannot be told from another program's
-        "page.htm.bak.vornic-save.LfxRFp",  // another target's
-        "other.htm.vornic-save.nmtVPz",
-        "page.htm.vornic-save.nmtVPzz",
-    };
-    const QString fresh = QStringLiteral("page.htm.vornic-save.Fresh1");  // since this process began: a save going on
-    for (const QString &name : removed + kept + QStringList{fresh})
-        QVERIFY(writeOneByte(dir.filePath(name)));
-    for (const QString &name : removed + kept)
-        QVERIFY(age(name));
-    // Only regular files: not a folder, not a link (nor what it points to).
-    QVERIFY(QDir(dir.path()).mkdir("page.htm.vornic-save.Folder"));
-    QVERIFY(QFile::link(dir.filePath("other.htm.vornic-save.nmtVPz"), dir.filePath("page.htm.vornic-save.LinkAb")));
-    QVERIFY(age("page.htm.vornic-save.Folder") && age("page.htm.vornic-save.LinkAb"));
-
-    // A save that fails removes nothing.
-    const QString page = dir.filePath("page.htm");
-    QVERIFY(writeOneByte(page));
-    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner));
-    QVERIFY(!documentfile::writeAtomically(page, "new", nullptr));
-    for (const QString &name : removed)
-        QVERIFY(QFile::exists(dir.filePath(name)));
-    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner));
-    QVERIFY(documentfile::writeAtomically(page, "new", nullptr));
-
-    QStringList expected = kept;
-    expected << fresh << "page.htm"
-             << "page.htm.vornic-save.Folder"
-             << "page.htm.vornic-save.LinkAb";
-    expected.sort();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-             expected);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentFile)

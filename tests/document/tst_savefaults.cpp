@@ -29,6 +29,7 @@ private slots:
     void folderDeletedUnderOpenDocument();
     void killedWhileSaving_data();
     void killedWhileSaving();
+    void staleTemporariesOfTheTargetOnly();
 
 private:
     /// Opens \a path, replaces its text with \a text and saves; the message shown, if any.
@@ -88,6 +89,22 @@ int runChild(const QString &path, bool noHardLinks)
                                  },
                                  noHardLinks});
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    return 0;
+}
+
+const char WriterFlag[] = "--writer";
+
+/// A later editor: writes the file at \a path each time a line comes on its
+/// standard input, and says how it went.
+int runWriter(const QString &path)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::printf(documentfile::writeAtomically(path, "new", nullptr) ? "written\n" : "failed\n");
+        std::fflush(stdout);
+    }
     return 0;
 }
 
@@ -309,6 +326,63 @@ void TestSaveFaults::killedWhileSaving()
     QCOMPARE(strays(folder), QStringList());
 }
 
+void TestSaveFaults::staleTemporariesOfTheTargetOnly()
+{
+    const QString folder = m_dir.filePath("stale");
+    QVERIFY(QDir().mkpath(folder));
+    auto make = [&folder](const QString &name) { return testsupport::writeAll(folder + u'/' + name, "x"); };
+    const QStringList removed{"page.htm.vornic-save.nmtVPz", "page.htm.vornic-save.QwErTy"};
+    const QStringList kept{
+        "page.htm.nmtVPz",                  // named as before: cannot be told from another program's
+        "page.htm.bak.vornic-save.LfxRFp",  // another target's
+        "other.htm.vornic-save.nmtVPz",
+        "page.htm.vornic-save.nmtVPzz",
+    };
+    for (const QString &name : removed + kept)
+        QVERIFY(make(name));
+    // Only regular files: not a folder, not a link (nor what it points to).
+    QVERIFY(QDir(folder).mkdir("page.htm.vornic-save.Folder"));
+    QVERIFY(QFile::link(folder + "/other.htm.vornic-save.nmtVPz", folder + "/page.htm.vornic-save.LinkAb"));
+    const QString page = folder + "/page.htm";
+    QVERIFY(make("page.htm"));
+    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner));
+
+    // All of these were made before the writer began; one more is made after.
+    QTest::qWait(50);  // file times come from a clock that can lag a few milliseconds
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(WriterFlag), page});
+    QVERIFY(writer.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += writer.readAllStandardOutput()).contains("ready"), 20000);
+    QTest::qWait(50);
+    const QString fresh = QStringLiteral("page.htm.vornic-save.Fresh1");  // a save going on
+    QVERIFY(make(fresh));
+    auto write = [&writer] {
+        writer.write("\n");
+        QByteArray reply;
+        while (!reply.endsWith('\n') && writer.waitForReadyRead(20000))
+            reply += writer.readAllStandardOutput();
+        return reply;
+    };
+
+    // The page is read-only: a save that fails removes nothing.
+    QCOMPARE(write(), QByteArray("failed\n"));
+    for (const QString &name : removed)
+        QVERIFY(QFile::exists(folder + u'/' + name));
+    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(write(), QByteArray("written\n"));
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(10000));
+
+    QStringList expected = kept;
+    expected << fresh << "page.htm"
+             << "page.htm.vornic-save.Folder"
+             << "page.htm.vornic-save.LinkAb";
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
@@ -316,6 +390,8 @@ int main(int argc, char *argv[])
         return runChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc > 2 && qstrcmp(argv[1], SaveAgainFlag) == 0)
         return saveAgain(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && qstrcmp(argv[1], WriterFlag) == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]));
     TestSaveFaults test;
     return QTest::qExec(&test, argc, argv);
 }
