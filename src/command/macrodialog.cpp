@@ -110,7 +110,7 @@ void MacroDialog::editSelected()
     const bool read = macrofiles::read(m_env.state.programFolder + name, &text);
     m_env.documents.setBusy(false);
     if (!read) {
-        m_env.messages.show(QString::fromLatin1(CannotOpen) + name);
+        m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + name);
         return;
     }
     m_env.state.wizardResult = text;
@@ -137,7 +137,7 @@ void MacroDialog::deleteSelected()
         != QMessageBox::Yes)
         return;
     if (!QFile::remove(m_env.state.programFolder + name))
-        m_env.messages.show(QString::fromLatin1(CannotDelete) + name + "`");
+        m_env.messages.showFailure(QString::fromLatin1(CannotDelete) + name + "`");
     refresh();
 }
 

@@ -5,6 +5,9 @@
 #include "document/documentfile.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 namespace macrorunner {
 
 QString lineErrorText(int k, const QString &line)
@@ -24,7 +27,7 @@ Result run(ActionEnv &env, const QString &path)
     QString text;
     if (!documentfile::readData(path, &text)) {
         env.documents.setBusy(false);
-        env.messages.show(QString::fromLatin1(CannotOpenMacro) + path);
+        env.messages.showFailure(QString::fromLatin1(CannotOpenMacro) + path);
         return result;
     }
     // Macros written on this platform end their lines with LF alone: every
@@ -35,13 +38,24 @@ Result run(ActionEnv &env, const QString &path)
 
     AppState &state = env.state;
     state.macroState = MacroState::Running;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     for (int k = 0; k < lines.size(); ++k) {
         env.run(lines[k]);
-        env.documents.letEventsRun();
+        // Pending events run between the lines, but not after every one: a
+        // round of window events (repaints above all) costs far more than a
+        // short line. The program's own deferred calls (queued calls, zero
+        // timers) still run before the next line, which may rely on them.
+        if (sinceEvents.hasExpired(EventIntervalMs)) {
+            env.documents.letEventsRun();
+            sinceEvents.restart();
+        } else {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
         if (state.macroState == MacroState::LineFailed) {
             state.macroState = MacroState::Running;
             ++result.failedLines;
-            env.messages.show(lineErrorText(k, lines[k]));
+            env.messages.showFailure(lineErrorText(k, lines[k]));
         }
     }
     state.macroState = MacroState::Idle;

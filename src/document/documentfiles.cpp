@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "document/diskcheck.h"
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -88,7 +89,7 @@ void DocumentFiles::openWithDialog()
         if (openDocumentFile(path))
             rememberRecentFile(path);
     } else {
-        m_env.messages.show(QString::fromLatin1(TooLarge));
+        m_env.messages.showFailure(QString::fromLatin1(TooLarge));
     }
     updateDocumentFolder(path);
 }
@@ -110,13 +111,13 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     m_env.documents.setBusy(false);
     switch (read.error) {
     case documentfile::ReadError::CannotOpen:
-        m_env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return nullptr;
     case documentfile::ReadError::TooLarge:
-        m_env.messages.show(QString::fromLatin1(TooLarge));
+        m_env.messages.showFailure(QString::fromLatin1(TooLarge));
         return nullptr;
     case documentfile::ReadError::NotText:
-        m_env.messages.show(QString::fromLatin1(NotText) + path);
+        m_env.messages.showFailure(QString::fromLatin1(NotText) + path);
         return nullptr;
     case documentfile::ReadError::None:
         break;
@@ -179,8 +180,8 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
             break;
         }
     if (onlySpaces) {
-        m_env.messages.show(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
-                              + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
+        m_env.messages.showFailure(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
+                                   + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
         return false;
     }
     // A file changed by another program since it was read is not overwritten unasked;
@@ -188,6 +189,13 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     const DiskState &disk = window->diskState();
     if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->caption())) {
         const FileStamp now = stampFile(path);
+        // Nor is a file another program deleted written again by a headless run.
+        if (!now.exists && m_env.documents.isBatch()) {
+            m_env.messages.showFailure(QString::fromLatin1(diskcheck::DeletedText) + path
+                                           + QString::fromLatin1(NotWrittenAgain),
+                                       QMessageBox::Warning);
+            return false;
+        }
         if (now.exists && now != disk.read) {
             const QString question = QString::fromLatin1(ChangedOnDisk) + path;
             if (m_env.documents.isBatch()) {

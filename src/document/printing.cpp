@@ -11,10 +11,12 @@
 #include "platform/messages.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -59,7 +61,7 @@ std::optional<Choice> choose(ActionEnv &env, QPrinter &printer, bool offerSelect
     return choice;
 }
 
-bool printLines(QPrinter &printer, const QStringList &printout)
+bool printLines(QPagedPaintDevice &printer, const QStringList &printout)
 {
     // Set here, as choosing a PDF file for the job gives the printer a new page layout.
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
@@ -98,21 +100,63 @@ bool printLines(QPrinter &printer, const QStringList &printout)
     return painter.end();
 }
 
-bool sendJobs(PrintSetup &setup, QPrinter &printer, int copies, const std::function<QStringList()> &makePrintout)
+namespace {
+/// One job into a PDF file written through a file of its own, so that a file
+/// that cannot be created or written (a missing folder, a full disk) is known,
+/// with the system's reason; the printer's own PDF output drops both.
+bool printToPdf(const QPrinter &printer, const QString &path, const QStringList &printout, QString *error)
+{
+    QFile file(path);
+    auto fail = [&] {
+        if (error)
+            *error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        if (!printLines(writer, printout))
+            return fail();
+    }
+    if (!file.flush())
+        return fail();
+    file.close();
+    return file.error() == QFileDevice::NoError || fail();
+}
+}  // namespace
+
+bool sendJobs(PrintSetup &setup, QPrinter &printer, int copies, const std::function<QStringList()> &makePrintout,
+              QString *error)
 {
     const bool toRunFile = !setup.outputPdf.isEmpty();
     const QString chosenFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     for (int copy = 1; copy <= copies; ++copy) {
-        if (toRunFile) {
+        QString pdf;
+        if (toRunFile)
+            pdf = printlayout::numberedPdfPath(setup.outputPdf, ++setup.jobsWritten);
+        else if (!chosenFile.isEmpty())
+            pdf = printlayout::numberedPdfPath(chosenFile, copy);
+        if (!pdf.isEmpty()) {
+            // The page layout of a PDF job, as the printer gives it for a PDF file.
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printlayout::numberedPdfPath(setup.outputPdf, ++setup.jobsWritten));
-        } else if (!chosenFile.isEmpty()) {
-            printer.setOutputFileName(printlayout::numberedPdfPath(chosenFile, copy));
+            printer.setOutputFileName(pdf);
         }
-        if (!printLines(printer, makePrintout()))
+        const bool sent = pdf.isEmpty() ? printLines(printer, makePrintout())
+                                        : printToPdf(printer, pdf, makePrintout(), error);
+        if (!sent)
             return false;
     }
     return true;
+}
+
+QString failureText(const QString &reason)
+{
+    return reason.isEmpty() ? QString::fromLatin1(PrinterError) : QString::fromLatin1(PrinterError) + "\r\n" + reason;
 }
 
 void printDocument(ActionEnv &env)
@@ -129,12 +173,13 @@ void printDocument(ActionEnv &env)
     const QString caption = doc->caption();
     const QString text = choice->selection ? pane->selText() : pane->text();
     env.documents.setBusy(true);
-    const bool sent = sendJobs(env.state.printing, printer, choice->copies, [&] {
-        return printlayout::documentPrintout(caption, text, QDateTime::currentDateTime());
-    });
+    QString reason;
+    const bool sent = sendJobs(
+        env.state.printing, printer, choice->copies,
+        [&] { return printlayout::documentPrintout(caption, text, QDateTime::currentDateTime()); }, &reason);
     env.documents.setBusy(false);
     if (!sent)
-        env.messages.show(QString::fromLatin1(PrinterError));
+        env.messages.showFailure(failureText(reason));
 }
 
 void printerSetup(ActionEnv &env)

@@ -6,6 +6,7 @@
 
 struct ActionEnv;
 struct PrintSetup;
+class QPagedPaintDevice;
 class QPrinter;
 
 /// Registers PRINT and PRINTERSETUP with the dispatcher.
@@ -33,12 +34,17 @@ std::optional<Choice> choose(ActionEnv &env, QPrinter &printer, bool offerSelect
 
 /// Paints one job: the printout's lines as they stand on paper, in a
 /// fixed-pitch font, page after page. False when the printer cannot be used.
-bool printLines(QPrinter &printer, const QStringList &printout);
+bool printLines(QPagedPaintDevice &printer, const QStringList &printout);
 
 /// Sends \a copies jobs, each made by \a makePrintout; jobs that go to a PDF
 /// file (the run's or the one chosen in the dialog) get numbered files from
-/// the second on. False as soon as a job fails; jobs sent stay sent.
-bool sendJobs(PrintSetup &setup, QPrinter &printer, int copies, const std::function<QStringList()> &makePrintout);
+/// the second on. False as soon as a job fails; jobs sent stay sent. A PDF
+/// file that cannot be written leaves its name and the reason in \a error.
+bool sendJobs(PrintSetup &setup, QPrinter &printer, int copies, const std::function<QStringList()> &makePrintout,
+              QString *error = nullptr);
+
+/// The message of a failed print: PrinterError, and the reason on a line of its own when one is known.
+QString failureText(const QString &reason);
 
 /// PrintDocument: the active document (or its selection) with header and footer.
 void printDocument(ActionEnv &env);

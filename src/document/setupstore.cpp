@@ -38,7 +38,7 @@ bool save(ActionEnv &env)
     const QByteArray bytes = settingsfile::write(state.settings).toUtf8();
     if (!documentfile::writeAtomically(state.programFolder + QString::fromLatin1(settingsfile::FileName), bytes,
                                        nullptr)) {
-        env.messages.show(QString::fromLatin1(WriteError));
+        env.messages.showFailure(QString::fromLatin1(WriteError));
         return false;
     }
     return true;

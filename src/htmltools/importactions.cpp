@@ -37,19 +37,19 @@ std::optional<QByteArray> chooseAndRead(ActionEnv &env, const QString &title, co
         return std::nullopt;
     path = QDir::toNativeSeparators(dialog.selectedFiles().first());
     if (QFileInfo(path).size() > documentfile::MaxOpenBytes) {
-        env.messages.show(QString::fromLatin1(TooLarge));
+        env.messages.showFailure(QString::fromLatin1(TooLarge));
         return std::nullopt;
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return std::nullopt;
     }
     env.documents.setBusy(true);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         env.documents.setBusy(false);
-        env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return std::nullopt;
     }
     return bytes;
@@ -93,7 +93,7 @@ void importText(ActionEnv &env)
     const documentfile::ReadResult read = documentfile::decode(*bytes);
     env.documents.setBusy(false);
     if (read.error == documentfile::ReadError::NotText) {
-        env.messages.show(QString::fromLatin1(NotText) + path);
+        env.messages.showFailure(QString::fromLatin1(NotText) + path);
         return;
     }
     insertSelected(pane, textimport::preBlock(read.text));

@@ -5,6 +5,7 @@
 #include "document/printing.h"
 #include "htmltools/properties.h"
 #include "htmltools/taglistmodel.h"
+#include "platform/messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -167,8 +168,12 @@ void PropertiesDialog::print()
     const auto choice = printing::choose(m_env, printer, false);
     if (!choice)
         return;
-    // Failures of this printout are not reported.
-    printing::sendJobs(m_env.state.printing, printer, choice->copies, [this] {
-        return properties::printout(m_report, m_images, m_links, m_caption, QDateTime::currentDateTime());
-    });
+    // Failures of this printout are not reported, but a batch run fails with one.
+    QString reason;
+    const bool sent = printing::sendJobs(
+        m_env.state.printing, printer, choice->copies,
+        [this] { return properties::printout(m_report, m_images, m_links, m_caption, QDateTime::currentDateTime()); },
+        &reason);
+    if (!sent && m_env.documents.isBatch())
+        m_env.messages.showFailure(printing::failureText(reason));
 }

@@ -60,7 +60,7 @@ bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList 
     // go to it as they are, and no shell reads either.
     if (!entry.location.isEmpty() && QProcess::startDetached(entry.location, arguments))
         return true;
-    env.messages.show(QString::fromLatin1(NotFoundStart) + entry.location + QString::fromLatin1(NotFoundEnd));
+    env.messages.showFailure(QString::fromLatin1(NotFoundStart) + entry.location + QString::fromLatin1(NotFoundEnd));
     return false;
 }
 

@@ -165,9 +165,12 @@ void TestPrinting::cancelPrintsNothing()
 void TestPrinting::printerError()
 {
     open(QStringLiteral("x"));
-    m_app->dialogs().setScript(printTo(m_dir->filePath(QStringLiteral("missing/folder/x.pdf")), 1, false));
+    const QString pdf = m_dir->filePath(QStringLiteral("missing/folder/x.pdf"));
+    m_app->dialogs().setScript(printTo(pdf, 1, false));
     m_app->runCommand(QStringLiteral("PRINT"));
-    QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Error with contacting printer")});
+    // The message says why.
+    QCOMPARE(m_app->messages().shownTexts(),
+             QStringList{QStringLiteral("Error with contacting printer\r\n") + pdf + ": No such file or directory"});
 }
 
 void TestPrinting::runFileNumbersJobs()

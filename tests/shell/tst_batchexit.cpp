@@ -24,8 +24,9 @@ void TestBatchExit::failureExitsOne_data()
     QTest::addColumn<QByteArray>("answers");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("report");
+    // The message boxes are answered, so that only the failure can fail the run.
     QTest::newRow("save into a missing folder")
-        << QByteArray("TYPE}x\r\nSAVECURRENTPADAS\r\n") << QByteArray("[Save Web Document As ?]\nfile = gone/page.htm\n")
+        << QByteArray("TYPE}x\r\nSAVECURRENTPADAS\r\n") << QByteArray("[Save Web Document As ?]\nfile = gone/page.htm\n[Vornic HTML 97]\npress = OK\n")
         << QStringList() << "No such file or directory";
     QTest::newRow("open of a missing file") << QByteArray("OPEN}@/missing.htm\r\n") << QByteArray() << QStringList()
                                             << "Can't open file: @/missing.htm";
@@ -68,7 +69,8 @@ void TestBatchExit::deletedFileIsReportedNotWritten()
     QVERIFY(testsupport::writeAll(dir.filePath("home/gone.qms"), "TYPE}a\r\n"));
     QVERIFY(testsupport::writeAll(dir.filePath("run.qms"), "MACROS?\r\nTYPE}x\r\nSAVECURRENTPAD\r\n"));
     QVERIFY(testsupport::writeAll(dir.filePath("run.ans"), "[Macro]\nMacros = gone.qms\npress = Delete\n"
-                                                          "[Are you sure ?]\npress = Yes\n[Macro]\npress = Done\n"));
+                                                          "[Are you sure ?]\npress = Yes\n[Macro]\npress = Done\n"
+                                                          "[Vornic HTML 97]\npress = OK\n"));
     const batchsupport::BatchRun run =
         batchsupport::runBatch(dir.path(), {"run.qms", "--answers", "run.ans", "home/gone.qms"});
     QVERIFY2(run.errors.contains("Another program has deleted the file " + dir.filePath("home/gone.qms")),
