@@ -243,7 +243,7 @@ void DocumentFiles::saveActive()
     DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
-    const QString name = doc->isUntitled() ? chooseSaveName(QString()) : doc->caption();
+    const QString name = doc->isUntitled() ? chooseSaveName(doc->proposedName()) : doc->caption();
     if (!name.isEmpty())
         writeDocumentFile(doc, name);
 }
@@ -253,7 +253,8 @@ void DocumentFiles::saveActiveAs()
     DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
-    const QString name = chooseSaveName(doc->isUntitled() ? QStringLiteral("Untitled.htm") : doc->caption());
+    const QString proposed = doc->proposedName().isEmpty() ? QStringLiteral("Untitled.htm") : doc->proposedName();
+    const QString name = chooseSaveName(doc->isUntitled() ? proposed : doc->caption());
     if (name.isEmpty())
         return;
     if (writeDocumentFile(doc, name))

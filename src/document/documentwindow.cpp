@@ -133,11 +133,19 @@ void DocumentWindow::setCaption(const QString &caption)
 {
     m_caption = caption;
     m_untitled = false;
+    m_proposedName.clear();
     setWindowTitle(caption);
     emit captionChanged(caption);
 }
 
 bool DocumentWindow::isUntitled() const { return m_untitled; }
+
+void DocumentWindow::setProposedName(const QString &name)
+{
+    setCaption(name);
+    m_untitled = true;
+    m_proposedName = name;
+}
 
 QString DocumentWindow::fileText(lineends::Record *written) const
 {
@@ -332,7 +340,9 @@ bool DocumentWindow::queryClose()
     if (answer == QMessageBox::Yes) {
         QString name = m_caption;
         if (isUntitled()) {
-            name = m_files.chooseSaveName(proposedSaveName(m_env.state.settings.defaultExtension));
+            name = m_files.chooseSaveName(m_proposedName.isEmpty()
+                                              ? proposedSaveName(m_env.state.settings.defaultExtension)
+                                              : m_proposedName);
             if (name.isEmpty())
                 return false;
         }

@@ -33,6 +33,11 @@ public:
     void setCaption(const QString &caption);
     /// True for a new document never given a file name (setCaption names it).
     bool isUntitled() const;
+    /// Captions a new document with \a name without naming its file: it stays
+    /// untitled, and saving it asks for a name, proposing \a name.
+    void setProposedName(const QString &name);
+    /// The name proposed when an untitled document is saved (empty: none of its own).
+    QString proposedName() const { return m_proposedName; }
     /// The document's file as read or saved, and as last noticed changed on disk.
     DiskState &diskState() { return m_diskState; }
 
@@ -116,6 +121,7 @@ private:
     QString m_caption;
     // Its own flag: a file whose name begins with "Untitled" is still a file.
     bool m_untitled = true;
+    QString m_proposedName;
     DiskState m_diskState;
     DocumentFormat m_format;
     lineends::Record m_lineEnds;

@@ -32,12 +32,13 @@ QWidget *frameOf(DocumentWindow *doc)
     return doc->parentWidget() ? doc->parentWidget() : doc;
 }
 
-/// A new document window whose whole text is \a text.
+/// A new, untitled document window whose whole text is \a text; \a caption
+/// is shown and proposed when it is saved.
 DocumentWindow *newDocumentWithText(Application &app, const QString &text, const QString &caption = QString())
 {
     DocumentWindow *doc = app.newDocument();
     if (!caption.isEmpty())
-        doc->setCaption(caption);
+        doc->setProposedName(caption);
     app.letEventsRun();
     if (EditorPane *pane = app.focusedPane())
         pane->setText(text);
