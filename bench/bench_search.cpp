@@ -5,8 +5,8 @@
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/printlayout.h"
-#include "document/searchactions.h"
+#include "output/printlayout.h"
+#include "search/searchactions.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 

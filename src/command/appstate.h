@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/previewcopy.h"
-#include "document/printsetup.h"
-#include "document/searchstate.h"
-#include "document/settings.h"
+#include "output/previewcopy.h"
+#include "output/printsetup.h"
+#include "search/searchstate.h"
+#include "storage/settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/documentformat.h"
+#include "storage/documentformat.h"
 #include "document/filestamp.h"
-#include "document/lineends.h"
+#include "storage/lineends.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/printing.h"
+#include "output/printing.h"
 #include "htmltools/properties.h"
 #include "htmltools/taglistmodel.h"
 

@@ -1,10 +1,10 @@
 #include "shell/documentmenus.h"
 
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/quickview.h"
+#include "output/quickview.h"
 #include "htmltools/colourrunner.h"
 #include "platform/productinfo.h"
 #include "shell/aboutdialog.h"

@@ -1,4 +1,4 @@
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "shell/toolbar.h"
 
 #include "document/documentwindow.h"

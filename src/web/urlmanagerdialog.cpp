@@ -2,13 +2,13 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentfiles.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "web/addurldialog.h"
 #include "web/urlactions.h"
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/editorpane.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "platform/messages.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QCheckBox>
 #include <QDir>
