@@ -7,6 +7,7 @@
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "output/printlayout.h"
+#include "output/printsetup.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 
@@ -41,7 +42,7 @@ void applySetup(QPrinter &printer, const PrintSetup &setup)
 
 std::optional<Choice> choose(ActionEnv &env, QPrinter &printer, bool offerSelection)
 {
-    if (!env.state.printing.outputPdf.isEmpty())
+    if (!env.state.part<PrintSetup>().outputPdf.isEmpty())
         return Choice{};
     QPrintDialog dialog(&printer, env.documents.dialogParent());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
@@ -122,17 +123,17 @@ void printDocument(ActionEnv &env)
     if (!doc || !pane)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    applySetup(printer, env.state.printing);
+    applySetup(printer, env.state.part<PrintSetup>());
     const auto choice = choose(env, printer, true);
     if (!choice)
         return;
     const QString caption = doc->caption();
     const QString text = choice->selection ? pane->selText() : pane->text();
-    env.documents.setBusy(true);
-    const bool sent = sendJobs(env.state.printing, printer, choice->copies, [&] {
+    BusyPointer busy(env.documents);
+    const bool sent = sendJobs(env.state.part<PrintSetup>(), printer, choice->copies, [&] {
         return printlayout::documentPrintout(caption, text, QDateTime::currentDateTime());
     });
-    env.documents.setBusy(false);
+    busy.end();
     if (!sent)
         env.messages.show(QString::fromLatin1(PrinterError));
 }
@@ -140,12 +141,12 @@ void printDocument(ActionEnv &env)
 void printerSetup(ActionEnv &env)
 {
     QPrinter printer(QPrinter::HighResolution);
-    applySetup(printer, env.state.printing);
+    applySetup(printer, env.state.part<PrintSetup>());
     QPageSetupDialog dialog(&printer, env.documents.dialogParent());
     if (env.dialogs.run(dialog) != QDialog::Accepted)
         return;
-    env.state.printing.printerName = printer.printerName();
-    env.state.printing.pageLayout = printer.pageLayout();
+    env.state.part<PrintSetup>().printerName = printer.printerName();
+    env.state.part<PrintSetup>().pageLayout = printer.pageLayout();
 }
 
 }  // namespace printing

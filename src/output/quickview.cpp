@@ -7,10 +7,12 @@
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "output/pageview.h"
+#include "output/previewcopy.h"
 #include "output/quickviewwindow.h"
 #include "platform/dialogrunner.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 
 namespace quickview {
@@ -31,9 +33,8 @@ QString writePreviewCopy(ActionEnv &env, DocumentWindow &window, const QString &
     request.text = window.fileText();
     request.fixedName = state.settings.fixedNamePreview;
     request.format = window.format();
-    env.documents.setBusy(true);
-    const QString path = previewcopy::write(state.preview, request);
-    env.documents.setBusy(false);
+    BusyPointer busy(env.documents);
+    const QString path = previewcopy::write(state.part<previewcopy::PreviewState>(), request);
     return path;
 }
 
@@ -46,10 +47,22 @@ bool writeActivePreview(ActionEnv &env, const QString &prefix)
     return true;
 }
 
+PageView *pageView(DocumentWindow &window)
+{
+    // Made on first use: a web viewer is heavy, and most documents are never viewed.
+    QWidget *holder = window.quickViewHolder();
+    if (auto *view = holder->findChild<PageView *>(QString(), Qt::FindDirectChildrenOnly))
+        return view;
+    PageView *view = PageView::create(holder);
+    view->setObjectName(QStringLiteral("Webster1"));
+    holder->layout()->addWidget(view);
+    return view;
+}
+
 void showQuickViewTab(ActionEnv &env, DocumentWindow &window)
 {
     const QString path = writePreviewCopy(env, window, QString::fromLatin1(previewcopy::QuickViewPrefix));
-    PageView *view = window.pageView();
+    PageView *view = pageView(window);
     QLabel *label = window.quickViewLabel();
     label->setText(QString::fromLatin1(Constructing));
     // The label follows the page once it has loaded; a newer load replaces the wait.

@@ -5,6 +5,7 @@
 
 struct ActionEnv;
 class DocumentWindow;
+class PageView;
 
 /// The quick view: the quick-view tab of a document window and the Quick View
 /// window, both showing a preview copy of the document.
@@ -23,6 +24,9 @@ QString titleLabel(const QString &title);
 QString writePreviewCopy(ActionEnv &env, DocumentWindow &window, const QString &prefix);
 /// The same for the active document; false when there is none.
 bool writeActivePreview(ActionEnv &env, const QString &prefix);
+
+/// The quick-view tab's viewer (Webster1) of \a window, made when first needed.
+PageView *pageView(DocumentWindow &window);
 
 /// ShowQuickViewTab: a fresh preview copy in the window's viewer; the status
 /// label reads "Constructing ..." until the page has loaded, then its title.

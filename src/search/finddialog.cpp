@@ -3,6 +3,7 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "search/searchactions.h"
+#include "search/searchstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ FindDialog::FindDialog(ActionEnv &env, const QString &initialText, QWidget *pare
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SearchState &search = env.state.search;
+    SearchState &search = env.state.part<SearchState>();
 
     m_what = new QComboBox(this);
     m_what->setObjectName(QStringLiteral("cboFind"));
@@ -72,16 +73,16 @@ FindDialog::FindDialog(ActionEnv &env, const QString &initialText, QWidget *pare
     auto updateFind = [this] { m_find->setEnabled(!m_what->currentText().isEmpty()); };
     updateFind();
     connect(m_what, &QComboBox::editTextChanged, this, updateFind);
-    connect(m_matchCase, &QCheckBox::clicked, this, [this](bool on) { m_env.state.search.matchCase = on; });
-    connect(m_up, &QRadioButton::clicked, this, [this] { m_env.state.search.direction = SearchDirection::Up; });
-    connect(m_down, &QRadioButton::clicked, this, [this] { m_env.state.search.direction = SearchDirection::Down; });
+    connect(m_matchCase, &QCheckBox::clicked, this, [this](bool on) { m_env.state.part<SearchState>().matchCase = on; });
+    connect(m_up, &QRadioButton::clicked, this, [this] { m_env.state.part<SearchState>().direction = SearchDirection::Up; });
+    connect(m_down, &QRadioButton::clicked, this, [this] { m_env.state.part<SearchState>().direction = SearchDirection::Down; });
     connect(m_find, &QPushButton::clicked, this, &FindDialog::findClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FindDialog::findClicked()
 {
-    SearchState &search = m_env.state.search;
+    SearchState &search = m_env.state.part<SearchState>();
     const QString text = m_what->currentText();
     if (text.isEmpty())
         return;
@@ -97,7 +98,7 @@ void FindDialog::findClicked()
 void FindDialog::done(int result)
 {
     // However the dialog closes, the text and the case choice are kept.
-    m_env.state.search.text = m_what->currentText();
-    m_env.state.search.matchCase = m_matchCase->isChecked();
+    m_env.state.part<SearchState>().text = m_what->currentText();
+    m_env.state.part<SearchState>().matchCase = m_matchCase->isChecked();
     QDialog::done(result);
 }

@@ -23,7 +23,7 @@ ReplaceDialog::ReplaceDialog(ActionEnv &env, const QString &initialText, QWidget
     setObjectName(QStringLiteral("Replace"));
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const SearchState &search = env.state.search;
+    const SearchState &search = env.state.part<SearchState>();
 
     m_what = new QComboBox(this);
     m_what->setObjectName(QStringLiteral("cboFind"));
@@ -96,11 +96,11 @@ ReplaceDialog::ReplaceDialog(ActionEnv &env, const QString &initialText, QWidget
 
     updateReplaceAll();
     connect(m_what, &QComboBox::editTextChanged, this, &ReplaceDialog::updateReplaceAll);
-    connect(m_matchCase, &QCheckBox::clicked, this, [this](bool on) { m_env.state.search.matchCase = on; });
-    connect(m_up, &QRadioButton::clicked, this, [this] { m_env.state.search.direction = SearchDirection::Up; });
-    connect(m_down, &QRadioButton::clicked, this, [this] { m_env.state.search.direction = SearchDirection::Down; });
+    connect(m_matchCase, &QCheckBox::clicked, this, [this](bool on) { m_env.state.part<SearchState>().matchCase = on; });
+    connect(m_up, &QRadioButton::clicked, this, [this] { m_env.state.part<SearchState>().direction = SearchDirection::Up; });
+    connect(m_down, &QRadioButton::clicked, this, [this] { m_env.state.part<SearchState>().direction = SearchDirection::Down; });
     connect(m_all, &QRadioButton::clicked, this,
-            [this] { m_env.state.search.direction = SearchDirection::AllDocument; });
+            [this] { m_env.state.part<SearchState>().direction = SearchDirection::AllDocument; });
     connect(m_replaceAll, &QPushButton::clicked, this, &ReplaceDialog::replaceAllClicked);
     connect(cancel, &QPushButton::clicked, this, &ReplaceDialog::reject);
 }
@@ -113,8 +113,8 @@ void ReplaceDialog::updateReplaceAll()
 
 void ReplaceDialog::keepChoices()
 {
-    m_env.state.search.text = m_what->currentText();
-    m_env.state.search.matchCase = m_matchCase->isChecked();
+    m_env.state.part<SearchState>().text = m_what->currentText();
+    m_env.state.part<SearchState>().matchCase = m_matchCase->isChecked();
 }
 
 void ReplaceDialog::reject()
@@ -128,7 +128,7 @@ void ReplaceDialog::replaceAllClicked()
     const QString find = m_what->currentText();
     if (find.isEmpty())
         return;
-    SearchState &search = m_env.state.search;
+    SearchState &search = m_env.state.part<SearchState>();
     EditorPane *pane = m_env.documents.currentPane();
     search.history.append(find);
     hide();

@@ -35,7 +35,7 @@ QString initialText(const ActionEnv &env, EditorPane *pane)
 {
     if (pane && pane->selLength() > 0)
         return pane->selText();
-    return env.state.search.text;
+    return env.state.part<SearchState>().text;
 }
 
 /// The line start shown by a short highlight: only the display changes.
@@ -64,7 +64,7 @@ void findStep(ActionEnv &env)
     EditorPane *pane = env.documents.currentPane();
     if (!pane)
         return;
-    SearchState &search = env.state.search;
+    SearchState &search = env.state.part<SearchState>();
     if (hasLineBreak(search.text)) {
         const qsizetype found = search::findStep(pane->text(), pane->selStart(), search);
         if (found >= 0)
@@ -97,7 +97,7 @@ void findStep(ActionEnv &env)
 
 void findNext(ActionEnv &env)
 {
-    if (env.state.search.text.isEmpty())
+    if (env.state.part<SearchState>().text.isEmpty())
         showFindDialog(env);
     else
         findStep(env);
@@ -106,7 +106,7 @@ void findNext(ActionEnv &env)
 void showFindDialog(ActionEnv &env)
 {
     EditorPane *pane = env.documents.currentPane();
-    env.state.search.firstSearch = true;
+    env.state.part<SearchState>().firstSearch = true;
     FindDialog dialog(env, initialText(env, pane), env.documents.dialogParent());
     env.dialogs.run(dialog);
 }

@@ -3,6 +3,7 @@
 #include "command/macrorunner.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
+#include "output/printsetup.h"
 #include "platform/answersengine.h"
 #include "platform/paths.h"
 #include "shell/application.h"
@@ -81,7 +82,7 @@ int run(const QStringList &argumentsIn)
     app.runCommand(QStringLiteral("LOADSETUP"));
     app.state().documentFolder = app.state().settings.htmlHome;
     if (!printTo.isEmpty())
-        app.state().printing.outputPdf = absolute(printTo);
+        app.state().part<PrintSetup>().outputPdf = absolute(printTo);
 
     const QStringList files = arguments.mid(1);
     if (files.isEmpty())

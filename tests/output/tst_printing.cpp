@@ -4,6 +4,7 @@
 
 #include "output/printing.h"
 #include "htmltools/propertiesdialog.h"
+#include "output/printsetup.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -173,7 +174,7 @@ void TestPrinting::printerError()
 void TestPrinting::runFileNumbersJobs()
 {
     REQUIRE_PDFTOTEXT();
-    m_app->state().printing.outputPdf = m_dir->filePath(QStringLiteral("run.pdf"));
+    m_app->state().part<PrintSetup>().outputPdf = m_dir->filePath(QStringLiteral("run.pdf"));
     bool dialogShown = false;
     m_app->dialogs().setScript([&](QDialog &) {
         dialogShown = true;
@@ -215,9 +216,9 @@ void TestPrinting::longDocumentRunsOverPages()
     for (int i = 1; i <= 300; ++i)
         body += QStringLiteral("line %1 ").arg(i) + QString(150, u'x') + QStringLiteral("\r\n");
     open(body);
-    m_app->state().printing.outputPdf = m_dir->filePath(QStringLiteral("long.pdf"));
+    m_app->state().part<PrintSetup>().outputPdf = m_dir->filePath(QStringLiteral("long.pdf"));
     m_app->runCommand(QStringLiteral("PRINT"));
-    const QString text = pdfText(m_app->state().printing.outputPdf);
+    const QString text = pdfText(m_app->state().part<PrintSetup>().outputPdf);
     QVERIFY(text.count(u'\f') > 5);  // pages
     QVERIFY(text.contains(QLatin1String("line 1 x")));
     QVERIFY(text.contains(QLatin1String("line 300 x")));
@@ -228,13 +229,13 @@ void TestPrinting::propertiesPrint()
 {
     REQUIRE_PDFTOTEXT();
     open(QStringLiteral("<html><img src=\"pic.gif\"><a href=\"next.htm\">n</a><a href=\"\">e</a></html>"));
-    m_app->state().printing.outputPdf = m_dir->filePath(QStringLiteral("stats.pdf"));
+    m_app->state().part<PrintSetup>().outputPdf = m_dir->filePath(QStringLiteral("stats.pdf"));
     m_app->dialogs().setScript([](QDialog &d) {
         d.findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         return int(QDialog::Accepted);
     });
     m_app->runCommand(QStringLiteral("STATS"));
-    const QString text = pdfText(m_app->state().printing.outputPdf);
+    const QString text = pdfText(m_app->state().part<PrintSetup>().outputPdf);
     for (const char *expected : {"Web Page Stats Printout of :-", "Total Tags __ <>        __ 7", "Graphics Used",
                                  "\"pic.gif\"", "Links Used", "\"next.htm\"", "Links __ <HREF>    __ 2"})
         QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));

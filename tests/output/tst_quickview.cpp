@@ -5,6 +5,7 @@
 
 #include "storage/documentfile.h"
 #include "output/pageview.h"
+#include "output/previewcopy.h"
 #include "output/quickview.h"
 #include "output/quickviewwindow.h"
 #ifdef VORNIC_TEST_WEBENGINE
@@ -113,10 +114,10 @@ void TestQuickView::tabShowsThePageWithItsImages()
     QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Vornic HTML 97 Quick Display of `Red`"), LoadTimeoutMs);
     const QString copy = m_dir->path() + "/!P$10002.htm";
     QVERIFY(QFile::exists(copy));
-    QCOMPARE(doc->pageView()->url(), QUrl::fromLocalFile(copy));
-    QCOMPARE(doc->pageView()->objectName(), QStringLiteral("Webster1"));
+    QCOMPARE(quickview::pageView(*doc)->url(), QUrl::fromLocalFile(copy));
+    QCOMPARE(quickview::pageView(*doc)->objectName(), QStringLiteral("Webster1"));
     // The image beside the document shows in the page.
-    QTRY_VERIFY_WITH_TIMEOUT(redPixels(doc->pageView()->grab().toImage()) > 1000, LoadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels(quickview::pageView(*doc)->grab().toImage()) > 1000, LoadTimeoutMs);
 
     // Each visit writes a fresh copy and removes the earlier one.
     doc->tabStrip()->setCurrentIndex(0);
@@ -152,8 +153,8 @@ void TestQuickView::untitledPreviewGoesToTheProgramFolder()
     m_app->state().settings.fixedNamePreview = true;
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, "<title>T</title>");
     doc->tabStrip()->setCurrentIndex(1);
-    QCOMPARE(m_app->state().preview.path, m_app->state().programFolder + "!P$prevw.htm");
-    QVERIFY(QFile::exists(m_app->state().preview.path));
+    QCOMPARE(m_app->state().part<previewcopy::PreviewState>().path, m_app->state().programFolder + "!P$prevw.htm");
+    QVERIFY(QFile::exists(m_app->state().part<previewcopy::PreviewState>().path));
 }
 
 void TestQuickView::realPageInItsOwnFolder()

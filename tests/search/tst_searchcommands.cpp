@@ -4,6 +4,7 @@
 
 #include "search/finddialog.h"
 #include "search/replacedialog.h"
+#include "search/searchstate.h"
 #include "shell/dialogsteps.h"
 
 #include <QCheckBox>
@@ -93,7 +94,7 @@ void TestSearchCommands::findDialogSteps()
     QCOMPARE(found, (QList<int>{1, 3, 3}));
     QCOMPARE(pane->selText(), QStringLiteral("b"));
     QCOMPARE(m_app->messages().shownTexts(), QStringList{QStringLiteral("Cannot find \"b\"")});
-    QCOMPARE(m_app->state().search.history, QStringList{QStringLiteral("b")});
+    QCOMPARE(m_app->state().part<SearchState>().history, QStringList{QStringLiteral("b")});
 
     // Find Next from the top with the text kept; any FIND field but the dialog's does the same.
     m_app->messages().clearShown();
@@ -108,7 +109,7 @@ void TestSearchCommands::findDialogSteps()
 void TestSearchCommands::findDialogStartsFromSelection()
 {
     EditorPane *pane = open(QStringLiteral("one <DIV> two <div>"), 4, 5);
-    m_app->state().search.direction = SearchDirection::Up;
+    m_app->state().part<SearchState>().direction = SearchDirection::Up;
     QString shown;
     m_app->dialogs().setScript([&](QDialog &d) {
         shown = findCombo(d)->currentText();
@@ -123,7 +124,7 @@ void TestSearchCommands::findDialogStartsFromSelection()
     m_app->runCommand(QStringLiteral("FIND}!!ASK!!"));
     QCOMPARE(shown, QStringLiteral("<DIV>"));
     QCOMPARE(pane->selStart(), 4);
-    const SearchState &s = m_app->state().search;
+    const SearchState &s = m_app->state().part<SearchState>();
     QCOMPARE(s.text, QStringLiteral("<DIV>"));
     QVERIFY(s.matchCase);
     QCOMPARE(s.direction, SearchDirection::Down);
@@ -133,7 +134,7 @@ void TestSearchCommands::findDialogStartsFromSelection()
 void TestSearchCommands::findNextUpOverLines()
 {
     EditorPane *pane = open(QStringLiteral("ab\r\nab\r\nab"), 10);
-    SearchState &search = m_app->state().search;
+    SearchState &search = m_app->state().part<SearchState>();
     search.text = QStringLiteral("B");
     search.direction = SearchDirection::Up;
     QList<int> found;
@@ -218,8 +219,8 @@ void TestSearchCommands::replaceAll()
     QCOMPARE(pane->text(), result);
     QCOMPARE(m_app->messages().shownTexts(), QStringList{message});
     QCOMPARE(pane->selStart(), caretAfter);
-    QCOMPARE(m_app->state().search.text, find);
-    QCOMPARE(m_app->state().search.history, QStringList{find});
+    QCOMPARE(m_app->state().part<SearchState>().text, find);
+    QCOMPARE(m_app->state().part<SearchState>().history, QStringList{find});
     QCOMPARE(m_app->activeDocument()->isModified(), text != result);
 }
 
@@ -272,7 +273,7 @@ void TestSearchCommands::replaceAllNeedsFindText()
     QVERIFY(enabledFilled);
     QCOMPARE(pane->text(), QStringLiteral("abc"));
     QVERIFY(m_app->messages().shownTexts().isEmpty());
-    QCOMPARE(m_app->state().search.text, QStringLiteral("b"));  // Cancel keeps the find text
+    QCOMPARE(m_app->state().part<SearchState>().text, QStringLiteral("b"));  // Cancel keeps the find text
 }
 
 void TestSearchCommands::replaceFromEditMenu()
