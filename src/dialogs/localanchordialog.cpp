@@ -50,10 +50,10 @@ LocalAnchorDialog::LocalAnchorDialog(ActionEnv &env, QWidget *parent) : WizardDi
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    env.documents.setBusy(true);
+    BusyPointer busy(env.documents);
     if (EditorPane *pane = env.documents.currentPane())
         m_list->addItems(linkgen::scanAnchors(pane->text()));
-    env.documents.setBusy(false);
+    busy.end();
 
     connect(ok, &QPushButton::clicked, this, &LocalAnchorDialog::chooseSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this,

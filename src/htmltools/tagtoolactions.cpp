@@ -201,9 +201,8 @@ void TagTools::removeHtml()
     EditorPane *p = pane();
     if (!p || !requireSelection(p))
         return;
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     p->setSelText(transforms::removeHtml(p->selText()));
-    m_env.documents.setBusy(false);
 }
 
 void TagTools::bigFirst()

@@ -124,10 +124,9 @@ bool UrlManagerDialog::importFile(const QString &path)
         m_env.messages.show(QString::fromLatin1(DocumentFiles::CannotOpen) + path);
         return false;
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     for (const UrlEntry &link : urllist::importLinks(text))
         m_list->addItem(urllist::managerLine(link));
-    m_env.documents.setBusy(false);
     return true;
 }
 
