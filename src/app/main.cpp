@@ -5,7 +5,7 @@
 #include "shell/productinfo.h"
 #include "shell/startup.h"
 #ifdef VORNIC_HAVE_WEBENGINE
-#include "document/webengine/webpageview.h"
+#include "output/webengine/webpageview.h"
 #endif
 
 #include <QApplication>

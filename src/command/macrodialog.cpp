@@ -106,9 +106,9 @@ void MacroDialog::editSelected()
         return;
     }
     QString text;
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     const bool read = macrofiles::read(m_env.state.programFolder + name, &text);
-    m_env.documents.setBusy(false);
+    busy.end();
     if (!read) {
         m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + name);
         return;

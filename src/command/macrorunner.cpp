@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "platform/messages.h"
 
 #include <QCoreApplication>
@@ -23,17 +23,17 @@ Result run(ActionEnv &env, const QString &path)
         env.messages.show(QString::fromLatin1(NoMacroSelected));
         return result;
     }
-    env.documents.setBusy(true);
+    BusyPointer busy(env.documents);
     QString text;
     if (!documentfile::readData(path, &text)) {
-        env.documents.setBusy(false);
+        busy.end();
         env.messages.showFailure(QString::fromLatin1(CannotOpenMacro) + path);
         return result;
     }
     // Macros written on this platform end their lines with LF alone: every
     // line end counts.
     const QStringList lines = documentfile::splitLines(text);
-    env.documents.setBusy(false);
+    busy.end();
     result.opened = true;
 
     AppState &state = env.state;

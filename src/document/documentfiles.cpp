@@ -3,7 +3,7 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "document/diskcheck.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
@@ -106,9 +106,9 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
             return nullptr;
         }
     }
-    m_env.documents.setBusy(true);
+    BusyPointer reading(m_env.documents);
     const documentfile::ReadResult read = documentfile::readFile(path);
-    m_env.documents.setBusy(false);
+    reading.end();
     switch (read.error) {
     case documentfile::ReadError::CannotOpen:
         m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
@@ -122,21 +122,19 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     case documentfile::ReadError::None:
         break;
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     DocumentWindow *doc = m_env.documents.createDocument();
     doc->setCaption(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
     doc->lineEnds() = read.lineEnds;
-    AppState &state = m_env.state;
-    const bool wasBusy = state.colouringBusy;
-    state.colouringBusy = true;
-    doc->currentPane()->setText(read.text);
-    doc->currentPane()->document()->clearUndoRedoStacks();
-    state.colouringBusy = wasBusy;
+    {
+        ScopedFlag quiet(m_env.state.colouringBusy);
+        doc->currentPane()->setText(read.text);
+        doc->currentPane()->document()->clearUndoRedoStacks();
+    }
     doc->clearModified();
     m_env.documents.showDocument(doc);  // refreshes the document bar
-    m_env.documents.setBusy(false);
     return doc;
 }
 
@@ -209,7 +207,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                 return false;
         }
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
     QString error;
@@ -220,7 +218,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     const bool backupOk = !ok || !m_env.state.settings.backupOnSave
                        || documentfile::writeAtomically(path + ".bak", bytes, &backupError,
                                                         {QFileInfo(path).permissions(), true});
-    m_env.documents.setBusy(false);
+    busy.end();
     if (!ok) {
         m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
         return false;

@@ -2,11 +2,9 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "document/documentfiles.h"
 #include "document/editorpane.h"
-#include "document/pageview.h"
-#include "document/quickview.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/productinfo.h"
@@ -181,11 +179,11 @@ void DocumentWindow::switchEditorPanes()
     const bool wrap = m_env.state.settings.wordWrap;
     EditorPane *to = wrap ? m_text1 : m_text2;
     EditorPane *from = wrap ? m_text2 : m_text1;
-    const bool wasBusy = m_env.state.colouringBusy;
-    m_env.state.colouringBusy = true;  // moving text between panes changes nothing
-    to->setText(from->text());
-    to->select(from->selStart(), from->selLength());
-    m_env.state.colouringBusy = wasBusy;
+    {
+        ScopedFlag quiet(m_env.state.colouringBusy);  // moving text between panes changes nothing
+        to->setText(from->text());
+        to->select(from->selStart(), from->selLength());
+    }
     showCurrentPane(false);
 }
 
@@ -276,21 +274,10 @@ void DocumentWindow::refreshRecentMenu(const QStringList &files)
     }
 }
 
-PageView *DocumentWindow::pageView()
-{
-    // Made on first use: a web viewer is heavy, and most documents are never viewed.
-    if (!m_pageView) {
-        m_pageView = PageView::create(m_quickView);
-        m_pageView->setObjectName(QStringLiteral("Webster1"));
-        m_quickView->layout()->addWidget(m_pageView);
-    }
-    return m_pageView;
-}
-
 void DocumentWindow::onTabChanged(int tab)
 {
     if (tab == 1) {
-        quickview::showQuickViewTab(m_env, *this);
+        emit quickViewShown();
         return;
     }
     if (tab != 0)

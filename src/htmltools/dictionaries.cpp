@@ -3,7 +3,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "platform/messages.h"
 
 namespace {

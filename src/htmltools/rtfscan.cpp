@@ -1,6 +1,6 @@
 #include "htmltools/rtfscan.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QStringDecoder>
 

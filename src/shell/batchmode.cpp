@@ -2,6 +2,7 @@
 
 #include "command/macrorunner.h"
 #include "document/documentwindow.h"
+#include "output/printsetup.h"
 #include "platform/answersengine.h"
 #include "platform/paths.h"
 #include "shell/application.h"
@@ -78,7 +79,7 @@ int run(const QStringList &argumentsIn)
         app.messages().setAnswers(answers.get());
     }
     if (!printTo.isEmpty())
-        app.state().printing.outputPdf = absolute(printTo);
+        app.state().part<PrintSetup>().outputPdf = absolute(printTo);
 
     // The editor's own start-up, without its windows; the files as given to a
     // start of the editor: the first one through the start-up, the others after it.

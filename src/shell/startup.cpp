@@ -3,7 +3,7 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/journal.h"
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "htmltools/dictionaries.h"
 #include "shell/application.h"
 #include "shell/dialogsteps.h"

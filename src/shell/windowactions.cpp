@@ -155,15 +155,13 @@ void registerWindowActions(Application &app)
             c.stop = true;
             return;
         }
-        const bool wasBusy = state.colouringBusy;
-        state.colouringBusy = true;
+        ScopedFlag quiet(state.colouringBusy);
         app.newDocument();
         app.letEventsRun();
         if (EditorPane *pane = app.focusedPane()) {
             pane->setText(state.wizardResult);
             pane->setSelStart(caret);
         }
-        state.colouringBusy = wasBusy;
     });
     d.setAction(kw::Closeall, [&app, &state](CommandContext &) {
         state.closeAllStop = false;

@@ -4,7 +4,7 @@
 #include "command/macrorunner.h"
 
 #include <QProcess>
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // driven as a user fills them in, through the dispatcher.
 #include "../testsupport.h"
 
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 #include "wizards/colourschemes.h"
 #include "wizards/documentwizard.h"
 #include "wizards/framewizard.h"
