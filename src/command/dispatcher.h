@@ -45,6 +45,10 @@ public:
 
     /// Executes one command string. Re-entrant.
     void runCommand(const QString &command);
+    /// Executes a command whose fields are already known, with the same steps
+    /// as runCommand: a name from outside (a file path) reaches the action
+    /// whole, though it may hold "}". The history records the fields joined by "}".
+    void runFields(const CommandFields &fields);
 
     /// Index of the row that \a fields would run, or -1 when nothing matches.
     static int matchRow(const CommandFields &fields);
@@ -60,6 +64,7 @@ signals:
 
 private:
     void record(const QString &command);
+    void run(const QString &command, const CommandFields &fields);
 
     AppState &m_state;
     Messages &m_messages;

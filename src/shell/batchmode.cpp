@@ -90,7 +90,7 @@ int run(const QStringList &argumentsIn)
     bool openFailed = false;
     for (const QString &f : files) {
         const QString path = absolute(f);
-        app.runCommand(QStringLiteral("OPEN}") + path);
+        app.openFile(path);
         const QList<DocumentWindow *> docs = app.openDocuments();
         openFailed |= std::none_of(docs.begin(), docs.end(),
                                    [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
