@@ -156,6 +156,6 @@ int main(int argc, char *argv[])
     server.listen();
     startup::run(app, files.value(0));
     for (qsizetype i = 1; i < files.size(); ++i)
-        app.runCommand(QStringLiteral("OPEN}") + files[i]);
+        app.openFile(files[i]);
     return qapp.exec();
 }

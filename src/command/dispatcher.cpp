@@ -58,11 +58,24 @@ void Dispatcher::runCommand(const QString &command)
 {
     if (command.startsWith(u';') || command.trimmed().isEmpty())
         return;
+    run(command, CommandFields::split(command));
+}
+
+void Dispatcher::runFields(const CommandFields &fields)
+{
+    const QString command = fields.text();
+    if (command.trimmed().isEmpty())
+        return;
+    run(command, fields);
+}
+
+void Dispatcher::run(const QString &command, const CommandFields &fields)
+{
     record(command);
 
     CommandContext ctx;
     ctx.command = command;
-    ctx.fields = CommandFields::split(command);
+    ctx.fields = fields;
 
     const bool isMessage = ctx.fields.keyword().compare(QLatin1String("MESSAGE"), Qt::CaseInsensitive) == 0;
     if (!isMessage)

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -70,6 +71,14 @@ bool Application::showHelpTopic(int context) { return help::showContext(*this, c
 QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 
 void Application::runCommand(const QString &command) { m_dispatcher.runCommand(command); }
+
+void Application::openFile(const QString &path)
+{
+    CommandFields fields;
+    fields.field[0] = QString::fromLatin1(kw::Open);
+    fields.field[1] = path;
+    m_dispatcher.runFields(fields);
+}
 
 void Application::ensureFolder(QString &folder) { paths::ensureFolder(folder, m_state.programFolder); }
 

@@ -88,7 +88,7 @@ int run(const QStringList &argumentsIn)
         files << absolute(f);
     startup::run(app, files.value(0));
     for (qsizetype i = 1; i < files.size(); ++i)
-        app.runCommand(QStringLiteral("OPEN}") + files[i]);
+        app.openFile(files[i]);
     // A file that cannot be opened is reported (on standard error) and fails the run.
     const QList<DocumentWindow *> docs = app.openDocuments();
     const bool openFailed = std::any_of(files.begin(), files.end(), [&](const QString &path) {

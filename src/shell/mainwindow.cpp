@@ -344,7 +344,7 @@ void MainWindow::openDroppedFiles(const QStringList &paths)
 {
     const bool hadDocument = m_app.openDocumentCount() > 0;
     for (const QString &path : paths)
-        m_app.runCommand(kw::command(kw::Open, path));
+        m_app.openFile(path);
     // As the main window's own Open item: the toolbar comes back with the first document.
     if (!hadDocument && !paths.isEmpty())
         m_app.runCommand(kw::command(kw::Toolbar, m_app.state().savedToolbarState));

@@ -142,7 +142,7 @@ void SideBar::onItemDoubleClicked(QListWidgetItem *item)
 {
     m_dragTimer.stop();
     if (item && m_mode == Mode::Html)
-        m_app.runCommand(kw::command(kw::Open, m_app.state().settings.htmlHome + item->text()));
+        m_app.openFile(m_app.state().settings.htmlHome + item->text());
 }
 
 bool SideBar::eventFilter(QObject *watched, QEvent *event)

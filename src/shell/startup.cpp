@@ -176,7 +176,7 @@ void run(Application &app, const QString &argument)
     }
 
     if (withArgument) {
-        app.runCommand(QStringLiteral("OPEN}") + argument);
+        app.openFile(argument);
         restoreToolbar(app, true);
     }
 
