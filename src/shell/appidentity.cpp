@@ -1,0 +1,26 @@
+#include "shell/appidentity.h"
+
+#include "shell/productinfo.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace appidentity {
+
+namespace {
+constexpr const char *OrganizationName = "Vornic";
+constexpr const char *ApplicationName = "vornic-html97";
+constexpr const char *DesktopFileName = "vornic-html";
+}  // namespace
+
+void apply()
+{
+    QApplication::setOrganizationName(QString::fromLatin1(OrganizationName));
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationName));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(productinfo::ProductName));
+    QApplication::setApplicationVersion(QStringLiteral(VORNIC_VERSION));
+    QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(productinfo::IconResource)));
+}
+
+}  // namespace appidentity
