@@ -98,5 +98,6 @@ inline constexpr char Replace[] = "REPLACE";
 inline constexpr char MacrosAsk[] = "MACROS?";
 inline constexpr char Editcolour[] = "EDITCOLOUR";
 inline constexpr char Quickview[] = "QUICKVIEW";
+inline constexpr char Findinfiles[] = "FINDINFILES";
 
 }  // namespace kw

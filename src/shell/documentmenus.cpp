@@ -1,6 +1,7 @@
 #include "shell/documentmenus.h"
 
 #include "command/insertion.h"
+#include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -160,6 +161,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, search, QObject::tr("&Find"), run("FIND}!!ASK!!"), key("Ctrl+F"));
     commandItem(app, search, QObject::tr("Find &Next"), run("FINDNEXT"), key("F3"));
     commandItem(app, search, QObject::tr("&Replace"), run(menuentries::ReplaceCommand), key("Ctrl+D"));
+    commandItem(app, search, QObject::tr("Find &in Files..."), run(kw::Findinfiles), key("Ctrl+Shift+F"));
     edit->addSeparator();
     handlerItem(edit, QObject::tr("&Repeat Last Tag"), [&app] {
         if (const QString command = insertion::repeatLastTagCommand(app.state()); !command.isEmpty())

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // The layers of src/ run one way: platform, then document and command, then
-// the tools (htmltools, palettes, wizards, web), then shell, then app. This
+// the tools (htmltools, palettes, wizards, web), then findinfiles, then shell,
+// then app. This
 // test reads every include of every file and fails on one that reaches into a
 // higher layer.
 class TestLayers : public QObject
@@ -61,7 +62,8 @@ private slots:
         const QHash<QString, int> floor = {
             {QStringLiteral("platform"), 0},  {QStringLiteral("document"), 1}, {QStringLiteral("command"), 1},
             {QStringLiteral("htmltools"), 2}, {QStringLiteral("palettes"), 2}, {QStringLiteral("wizards"), 2},
-            {QStringLiteral("web"), 2},       {QStringLiteral("shell"), 3},    {QStringLiteral("app"), 4},
+            {QStringLiteral("web"), 2},       {QStringLiteral("findinfiles"), 3},
+            {QStringLiteral("shell"), 4},     {QStringLiteral("app"), 5},
         };
         QStringList offenders;
         for (const Include &inc : includes()) {

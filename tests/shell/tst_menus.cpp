@@ -89,6 +89,7 @@ void TestMenus::documentMenu_data()
         {"&Edit|&Goto Line", "Ctrl+G", "GOTOLINE}!!ASK!!"},
         {"&View|&Quick View", "Ctrl+Q", "QUICKVIEW"},
         {"&Edit|&Search|&Replace", "Ctrl+D", "REPLACE}!!ASK!!"},
+        {"&Edit|&Search|Find &in Files...", "Ctrl+Shift+F", "FINDINFILES"},
         {"&Tools|&Macro Scripts", "", "MACROS?"},
         {"&Tools|&Selected Text|&Edit Selected Colour", "", "EDITCOLOUR"},
         {"&View|Toolbar Level 2", "", "TOOLBARS}2"},
