@@ -49,7 +49,7 @@ void resetPeak()
 void copyPages(const QString &to)
 {
     QDirIterator it(QLatin1String(Pages), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
-    const QDir from(QLatin1String(Pages));
+    const QDir from{QLatin1String(Pages)};
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + u'/' + from.relativeFilePath(path);

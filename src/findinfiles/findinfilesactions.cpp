@@ -49,6 +49,10 @@ FindInFiles::~FindInFiles()
     delete m_dock;  // its view shows the model that goes with this
 }
 
+ResultsPanel *FindInFiles::panel() const { return m_panel; }
+
+QDockWidget *FindInFiles::dock() const { return m_dock; }
+
 void FindInFiles::showDialog()
 {
     FindInFilesState &st = m_env.state.part<FindInFilesState>();

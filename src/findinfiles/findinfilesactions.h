@@ -56,8 +56,8 @@ public:
     /// The run going or last run; nullptr before the first.
     const SearchJob *job() const { return m_job.get(); }
     /// The results panel once shown.
-    ResultsPanel *panel() const { return m_panel; }
-    QDockWidget *dock() const { return m_dock; }
+    ResultsPanel *panel() const;
+    QDockWidget *dock() const;
 
 signals:
     /// A run has ended (after its replacements, for Replace All).
