@@ -26,6 +26,9 @@
 #include <cstdio>
 
 namespace {
+constexpr int WriteThreads = 8;
+constexpr int PanelHeight = 240;  // pixels, when the panel is first shown
+
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
 /// A group of the summary: its heading and up to NamedInSummary lines.
@@ -180,8 +183,11 @@ void FindInFiles::showPanel()
         m_dock->setObjectName(QStringLiteral("SearchResults"));
         m_panel = new ResultsPanel(&m_model, m_dock);
         m_dock->setWidget(m_panel);
-        if (main)
-            main->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+        if (main) {
+            // Across the whole width below the documents, above the bars at the bottom.
+            main->addDockWidget(Qt::BottomDockWidgetArea, m_dock, Qt::Vertical);
+            main->resizeDocks({m_dock}, {PanelHeight}, Qt::Vertical);
+        }
         connect(m_panel, &ResultsPanel::stopClicked, this, &FindInFiles::stop);
         connect(m_panel, &ResultsPanel::activated, this, &FindInFiles::openResult);
     }
@@ -289,7 +295,8 @@ void FindInFiles::replaceFound()
     m_env.documents.setBusy(true);
     {
         QThreadPool pool;
-        pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+        // Writing waits on the disk's syncs far more than on the processor.
+        pool.setMaxThreadCount(std::max(WriteThreads, QThread::idealThreadCount()));
         const bool backup = m_env.state.settings.backupOnSave;
         for (size_t k = 0; k < closed.size(); ++k)
             pool.start([this, &outcomes, &closed, k, backup] {
