@@ -115,30 +115,38 @@ int main(int argc, char **argv)
     find.options.what = QStringLiteral("class=");
     find.folder = QLatin1String(Pages);
     find.patterns = QStringLiteral("*.htm;*.html");
-    // Once to read the pages into the system's cache (and make the panel), then measured.
+    // The first run, in a process that has searched nothing yet, for the memory;
+    // it also reads the pages into the system's cache for the runs measured.
+    QCoreApplication::processEvents();
+    const long before = statusMb("VmRSS:");
+    resetPeak();
     runOnce(app, find);
-    app.mainWindow()->resize(1100, 760);
+    const long grown = statusMb("VmRSS:") - before;
+    const long peak = statusMb("VmHWM:") - before;
     std::vector<double> first, end;
-    long grown = 0;
-    long peak = 0;
     for (int i = 0; i < Runs; ++i) {
-        findinfiles::tool(app.env()).run({});  // empties the results: the memory before a search
-        QCoreApplication::processEvents();
-        const long before = statusMb("VmRSS:");
-        resetPeak();
         const RunTimes times = runOnce(app, find);
         first.push_back(times.firstMs);
         end.push_back(times.endMs);
-        grown = std::max(grown, statusMb("VmRSS:") - before);
-        peak = std::max(peak, statusMb("VmHWM:") - before);
     }
     const SearchTally &tally = findinfiles::tool(app.env()).job()->tally();
     std::printf("Find All \"class=\": %lld matches in %d of %d files\n", static_cast<long long>(tally.hits),
                 tally.matched, tally.files);
     report("Find All class=, first row shown (wall)", {benchsupport::median(first), 0}, "< 100 ms");
     report("Find All class=, to the end (wall)", {benchsupport::median(end), 0}, "< 1000 ms");
-    reportValue("resident memory the results take, after the run", double(grown), "MB", "< 200 MB");
-    reportValue("peak resident memory above before the run", double(peak), "MB", "< 200 MB");
+    reportValue("resident memory after the first run, above before it", double(grown), "MB", "< 200 MB");
+    reportValue("peak resident memory of the first run, above before it", double(peak), "MB", "< 200 MB");
+
+    // The search alone, without the panel: what the worker threads take.
+    SearchRequest request;
+    request.options = find.options;
+    request.folder = find.folder;
+    request.patterns = filesearch::splitPatterns(find.patterns);
+    report("Find All class=, the search alone (2 threads, wall)", benchsupport::measure(Runs, [&] {
+               SearchJob job(request);
+               job.start();
+               job.runToEnd();
+           }));
 
     // Replace All of a word in a copy of the pages, confirmed, written with backups.
     FindInFilesChoice replace = find;

@@ -28,6 +28,7 @@
 namespace {
 constexpr int WriteThreads = 8;
 constexpr int PanelHeight = 240;  // pixels, when the panel is first shown
+constexpr int ShowEveryMs = 100;  // how often the panel takes the results that came in
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -44,7 +45,12 @@ void addGroup(QStringList &lines, const char *heading, const QStringList &items)
 }
 }  // namespace
 
-FindInFiles::FindInFiles(ActionEnv &env) : m_env(env) {}
+FindInFiles::FindInFiles(ActionEnv &env) : m_env(env)
+{
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(ShowEveryMs);
+    connect(&m_showTimer, &QTimer::timeout, this, &FindInFiles::showPending);
+}
 
 FindInFiles::~FindInFiles()
 {
@@ -87,6 +93,8 @@ void FindInFiles::showDialog()
 void FindInFiles::run(const FindInFilesChoice &choice)
 {
     m_job.reset();  // a run still going stops here
+    m_showTimer.stop();
+    m_pending.clear();
     m_model.clear();
     m_choice = choice;
     m_matcher = textsearch::Matcher::compile(choice.options);
@@ -135,8 +143,20 @@ void FindInFiles::fileDone(const filesearch::FileResult &result)
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         }
     }
-    m_model.addFile(result);
-    if (m_panel) {
+    m_pending.push_back(result);
+    // The first match is shown at once; the rest in a moment, together.
+    if (m_model.rowCount() == 0 && !result.hits.isEmpty())
+        showPending();
+    else if (!m_showTimer.isActive())
+        m_showTimer.start();
+}
+
+void FindInFiles::showPending()
+{
+    m_showTimer.stop();
+    m_model.addFiles(std::move(m_pending));
+    m_pending.clear();
+    if (m_panel && m_job) {
         const SearchTally &t = m_job->tally();
         m_panel->setProgress(t.done, t.hits, t.matched);
     }
@@ -159,6 +179,7 @@ QString FindInFiles::summary() const
 
 void FindInFiles::finished()
 {
+    showPending();
     if (m_env.documents.isBatch()) {
         std::fflush(stdout);
     } else if (m_panel) {

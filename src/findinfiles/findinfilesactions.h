@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ signals:
 
 private:
     void fileDone(const filesearch::FileResult &result);
+    /// Shows the files searched since the last time in the panel.
+    void showPending();
     void finished();
     QString summary() const;
     void showPanel();
@@ -76,6 +79,10 @@ private:
     ActionEnv &m_env;
     ResultsModel m_model;
     std::unique_ptr<SearchJob> m_job;
+    // Results wait here a moment, so that the panel lays its list out a few
+    // times in a run rather than once for every file.
+    std::vector<filesearch::FileResult> m_pending;
+    QTimer m_showTimer;
     FindInFilesChoice m_choice;
     std::optional<textsearch::Matcher> m_matcher;
     QPointer<QDockWidget> m_dock;

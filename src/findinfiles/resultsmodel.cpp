@@ -64,15 +64,21 @@ void ResultsModel::clear()
     endResetModel();
 }
 
-void ResultsModel::addFile(filesearch::FileResult result)
+void ResultsModel::addFiles(std::vector<filesearch::FileResult> results)
 {
-    if (result.hits.isEmpty())
+    int added = 0;
+    for (const filesearch::FileResult &r : results)
+        added += r.hits.isEmpty() ? 0 : 1 + int(r.hits.size());
+    if (added == 0)
         return;
-    const int added = 1 + int(result.hits.size());
     beginInsertRows(QModelIndex(), m_rows, m_rows + added - 1);
-    m_firstRow.push_back(m_rows);
-    m_hits += result.hits.size();
-    m_files.push_back(std::move(result));
-    m_rows += added;
+    for (filesearch::FileResult &r : results) {
+        if (r.hits.isEmpty())
+            continue;
+        m_firstRow.push_back(m_rows);
+        m_rows += 1 + int(r.hits.size());
+        m_hits += r.hits.size();
+        m_files.push_back(std::move(r));
+    }
     endInsertRows();
 }

@@ -33,8 +33,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     void clear();
-    /// Adds a file that has matches (others are left out).
-    void addFile(filesearch::FileResult result);
+    /// Adds the files that have matches (others are left out), in one insertion.
+    void addFiles(std::vector<filesearch::FileResult> results);
 
     Place placeOf(int row) const;
     int fileCount() const { return int(m_files.size()); }

@@ -107,12 +107,11 @@ void forEachMatch(QStringView text, const Matcher &matcher, LineBreak breaks, co
 
     if (!o.regex) {
         // The text holds no line break: one pass over the whole text.
-        const QStringMatcher &plain = matcher.plain();
         const qsizetype length = o.what.size();
         LineTracker lines(text, breaks);
         qsizetype from = 0;
         for (;;) {
-            const qsizetype at = plain.indexIn(text, from);
+            const qsizetype at = matcher.indexIn(text, from);
             if (at < 0)
                 return;
             Match m;
@@ -213,6 +212,18 @@ std::optional<Matcher> Matcher::compile(const SearchOptions &options, QString *e
     m.m_options = options;
     if (!options.regex) {
         m.m_plain = QStringMatcher(options.what, options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+        if (!options.matchCase) {
+            // ASCII marks and digits: no other character folds to one of them.
+            // A blank only when there is nothing rarer.
+            for (qsizetype i = 0; i < options.what.size(); ++i) {
+                const char16_t c = options.what[i].unicode();
+                const bool caseless = c < 0x80 && !QChar::isLetter(c) && c != u' ';
+                if (caseless || (c == u' ' && m.m_anchor < 0))
+                    m.m_anchor = i;
+                if (caseless)
+                    break;
+            }
+        }
         return m;
     }
     QRegularExpression::PatternOptions flags = QRegularExpression::NoPatternOption;
@@ -236,6 +247,21 @@ std::optional<Matcher> Matcher::compile(const SearchOptions &options, QString *e
     }
     m.m_regex.optimize();
     return m;
+}
+
+qsizetype Matcher::indexIn(QStringView text, qsizetype from) const
+{
+    if (m_anchor < 0)
+        return m_plain.indexIn(text, from);
+    const QChar mark = m_options.what[m_anchor];
+    const qsizetype length = m_options.what.size();
+    for (qsizetype at = from + m_anchor; (at = text.indexOf(mark, at)) >= 0; ++at) {
+        const qsizetype start = at - m_anchor;
+        if (start + length <= text.size()
+            && text.sliced(start, length).compare(m_options.what, Qt::CaseInsensitive) == 0)
+            return start;
+    }
+    return -1;
 }
 
 QList<Match> findAll(QStringView text, const Matcher &matcher, LineBreak breaks)

@@ -43,12 +43,16 @@ public:
 
     const SearchOptions &options() const { return m_options; }
     const QRegularExpression &regex() const { return m_regex; }
-    const QStringMatcher &plain() const { return m_plain; }
+    /// Plain text: where the text is found at \a from or later; -1 when not.
+    qsizetype indexIn(QStringView text, qsizetype from) const;
 
 private:
     SearchOptions m_options;
     QRegularExpression m_regex;
     QStringMatcher m_plain;
+    // Without regard to case, a character of the text that has no case (as
+    // "=" in "class="), looked for first: the library's fastest search.
+    qsizetype m_anchor = -1;
 };
 
 /// One match: where it is in the searched text, and its line.

@@ -143,6 +143,9 @@ void TestFileSearch::matchesInText_data()
     QTest::newRow("comment is a tag") << QStringLiteral("<!-- x -->x") << "x" << "t" << 0 << QStringList{"1:10:1"};
     QTest::newRow("quotes in text are text") << QStringLiteral("say \"x\" <a href=\"x\">") << "x" << "t" << 0
                                              << QStringList{"1:5:1"};
+    QTest::newRow("with a mark, any case") << QStringLiteral("x= Class=\r\nCLASS =class=") << "class=" << "" << 0
+                                           << QStringList{"1:3:6", "2:7:6"};
+    QTest::newRow("a mark first") << QStringLiteral("=a=A") << "=a" << "" << 0 << QStringList{"1:0:2", "1:2:2"};
     QTest::newRow("overlapping occurrences") << QStringLiteral("aaaa") << "aa" << "" << 0 << QStringList{"1:0:2", "1:2:2"};
     QTest::newRow("line separators") << QStringLiteral("x\u2029yx\u2029\u2029x") << "x" << "" << 1
                                      << QStringList{"1:0:1", "2:1:1", "4:0:1"};
