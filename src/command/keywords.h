@@ -100,6 +100,7 @@ inline constexpr char Replace[] = "REPLACE";
 inline constexpr char MacrosAsk[] = "MACROS?";
 inline constexpr char Editcolour[] = "EDITCOLOUR";
 inline constexpr char Quickview[] = "QUICKVIEW";
+inline constexpr char Findinfiles[] = "FINDINFILES";
 
 inline QString fieldText(const char *field) { return QString::fromUtf8(field); }
 inline const QString &fieldText(const QString &field) { return field; }

@@ -210,23 +210,17 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     BusyPointer busy(m_env.documents);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
-    QString error;
-    const bool ok = documentfile::writeAtomically(path, bytes, &error);
-    // The backup copy is written like the document (atomically, with its permissions),
-    // replacing a link planted in its place instead of writing through it.
-    QString backupError;
-    const bool backupOk = !ok || !m_env.state.settings.backupOnSave
-                       || documentfile::writeAtomically(path + ".bak", bytes, &backupError,
-                                                        {QFileInfo(path).permissions(), true});
+    const documentfile::SaveResult saved = documentfile::saveDocument(path, bytes, m_env.state.settings.backupOnSave);
     busy.end();
-    if (!ok) {
-        m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
+    if (!saved.saved) {
+        m_env.messages.show(saved.errorText, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     // The document itself is saved: only its backup copy is missing.
-    if (!backupOk)
-        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
-                              QMessageBox::Warning);
+    if (!saved.backupErrorText.isEmpty())
+        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + QString::fromLatin1(documentfile::BackupSuffix)
+                                + "\r\n" + saved.backupErrorText,
+                            QMessageBox::Ok, QMessageBox::Warning);
     window->setFormat(format);
     window->lineEnds() = std::move(written);
     window->setCaption(path);

@@ -144,6 +144,31 @@ void goToLine(ActionEnv &env)
     }
 }
 
+void replaceTextRanges(EditorPane &pane, std::vector<linechunks::Range> ranges,
+                       const std::function<QString(size_t)> &textOf)
+{
+    if (ranges.empty())
+        return;
+    // Text positions so far; chunk breaks move them on.
+    if (pane.hasChunks())
+        pane.chunkMap().toDocument(ranges);
+
+    pane.editKeepingPlace([&] {
+        QTextCursor cursor(pane.document());
+        cursor.setPosition(ranges.front().from);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.beginEditBlock();
+        // From the last range to the first, so that the earlier positions stay valid.
+        for (size_t i = ranges.size(); i-- > 0;)
+            pane.replaceRange(cursor, ranges[i].from, ranges[i].to, textOf(i), &format);
+        cursor.endEditBlock();
+    });
+    // The document reports the edits of one block as one change, which would
+    // give all the text between the first and the last the look of the text
+    // before them: the page shows plain afterwards, as a page written anew does.
+    emit pane.rewritten();
+}
+
 qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &replacement, qsizetype start, bool up,
                      Qt::CaseSensitivity cs)
 {
@@ -189,25 +214,9 @@ qsizetype replaceAll(EditorPane &pane, const QString &find, const QString &repla
             ranges.push_back({runFrom, position(matches[run.last] + find.size())});
         }
     }
-    // Text positions so far; chunk breaks move them on.
-    if (pane.hasChunks())
-        pane.chunkMap().toDocument(ranges);
-
-    pane.editKeepingPlace([&] {
-        QTextCursor cursor(doc);
-        cursor.setPosition(ranges.front().from);
-        const QTextCharFormat format = cursor.charFormat();
-        cursor.beginEditBlock();
-        // From the last run to the first, so that the earlier positions stay valid.
-        for (qsizetype i = runs.size() - 1; i >= 0; --i)
-            pane.replaceRange(cursor, ranges[size_t(i)].from, ranges[size_t(i)].to,
-                              search::replacedRun(text, matches, runs[i], find.size(), replacement), &format);
-        cursor.endEditBlock();
+    replaceTextRanges(pane, std::move(ranges), [&](size_t i) {
+        return search::replacedRun(text, matches, runs[qsizetype(i)], find.size(), replacement);
     });
-    // The document reports the edits of one block as one change, which would
-    // give all the text between the first and the last the look of the text
-    // before them: the page shows plain afterwards, as a page written anew does.
-    emit pane.rewritten();
 
     const qsizetype caret = search::caretAfterPass(matches, find.size(), replacement.size(), up);
     if (inLines) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "document/linechunks.h"
+
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 struct ActionEnv;
 class EditorPane;
@@ -32,6 +37,12 @@ void findStep(ActionEnv &env);
 void showReplaceDialog(ActionEnv &env);
 /// GoToLine.
 void goToLine(ActionEnv &env);
+
+/// Replaces the ranges of the pane's line text (text positions, ascending,
+/// apart) by the texts \a textOf gives for their indexes, as one undo step
+/// that keeps the caret and the view where they are.
+void replaceTextRanges(EditorPane &pane, std::vector<linechunks::Range> ranges,
+                       const std::function<QString(size_t)> &textOf);
 
 /// Replaces the matches one pass finds in \a pane as one undo step and leaves
 /// the caret after the text inserted last; returns the number replaced.

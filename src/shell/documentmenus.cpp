@@ -159,6 +159,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, search, QObject::tr("&Find"), kw::command(kw::Find, "!!ASK!!"), key("Ctrl+F"));
     commandItem(app, search, QObject::tr("Find &Next"), kw::command(kw::Findnext), key("F3"));
     commandItem(app, search, QObject::tr("&Replace"), kw::command(kw::Replace, "!!ASK!!"), key("Ctrl+D"));
+    commandItem(app, search, QObject::tr("Find &in Files..."), kw::command(kw::Findinfiles), key("Ctrl+Shift+F"));
     edit->addSeparator();
     handlerItem(edit, QObject::tr("&Repeat Last Tag"), [&app] {
         if (const QString command = insertion::repeatLastTagCommand(app.state()); !command.isEmpty())

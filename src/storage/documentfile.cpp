@@ -373,4 +373,18 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
     return true;
 }
 
+SaveResult saveDocument(const QString &path, const QByteArray &bytes, bool backup)
+{
+    SaveResult r;
+    r.saved = writeAtomically(path, bytes, &r.errorText);
+    if (!r.saved || !backup)
+        return r;
+    // The backup copy is written like the document (atomically, with its permissions),
+    // replacing a link planted in its place instead of writing through it.
+    const QString backupPath = path + QString::fromLatin1(BackupSuffix);
+    if (writeAtomically(backupPath, bytes, &r.backupErrorText, {QFileInfo(path).permissions(), true}))
+        r.backupPath = backupPath;
+    return r;
+}
+
 }  // namespace documentfile

@@ -85,6 +85,22 @@ struct WriteOptions {
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *errorText,
                      const WriteOptions &options = {});
 
+/// A saved document's backup copy is its path followed by this.
+constexpr const char *BackupSuffix = ".bak";
+
+/// What saving a document's bytes came to.
+struct SaveResult {
+    bool saved = false;
+    QString errorText;        // why the document was not written
+    QString backupPath;       // the backup copy written, empty when none
+    QString backupErrorText;  // the backup copy was asked for but not written
+};
+
+/// Saves a document: writes \a bytes to \a path (writeAtomically) and, when
+/// \a backup is on and the document was written, its backup copy beside it.
+/// Every save of a document goes through here.
+SaveResult saveDocument(const QString &path, const QByteArray &bytes, bool backup);
+
 /// For tests: a disk that fails. Once \a afterBytes bytes of one file are
 /// written, \a reached runs (when set) and the write fails with \a error (when
 /// not 0). Applies to every write until cleared with afterBytes < 0.

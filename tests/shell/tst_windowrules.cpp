@@ -125,7 +125,7 @@ void TestWindowRules::historyWidth() { QCOMPARE(windowrules::historyListWidthTwi
 void TestWindowRules::contextTargetsExist_data()
 {
     QTest::addColumn<int>("context");
-    for (int c : {20, 100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112, 113, 114, 119, 122, 123})
+    for (int c : {20, 100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112, 113, 114, 119, 122, 123, 130})
         QTest::newRow(qPrintable(QString::number(c))) << c;
 }
 
