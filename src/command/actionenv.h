@@ -49,27 +49,6 @@ public:
     virtual bool showHelpTopic(int context) = 0;
 };
 
-/// The hourglass pointer for the life of the scope, or until end().
-class BusyPointer
-{
-public:
-    explicit BusyPointer(DocumentAccess &documents) : m_documents(&documents) { documents.setBusy(true); }
-    ~BusyPointer() { end(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-
-    /// The normal pointer again before the scope ends.
-    void end()
-    {
-        if (m_documents)
-            m_documents->setBusy(false);
-        m_documents = nullptr;
-    }
-
-private:
-    DocumentAccess *m_documents;
-};
-
 /// The small environment every action, dialog and tool below the shell works
 /// in: the shared state, the message and dialog seams, the per-user store, the
 /// dispatcher and the document access.

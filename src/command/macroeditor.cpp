@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/commandbrowser.h"
 #include "command/macrofiles.h"
 #include "platform/messages.h"

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "document/diskcheck.h"
 #include "storage/documentfile.h"
 #include "document/documentwindow.h"

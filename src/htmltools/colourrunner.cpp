@@ -1,5 +1,6 @@
 #include "htmltools/colourrunner.h"
 
+#include "command/busypointer.h"
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"

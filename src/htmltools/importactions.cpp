@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/dispatcher.h"
 #include "command/keywords.h"
 #include "storage/documentfile.h"

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "output/printing.h"
 #include "htmltools/properties.h"
 #include "htmltools/taglistmodel.h"

@@ -4,6 +4,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/dispatcher.h"
 #include "document/insertion.h"
 #include "command/keywords.h"

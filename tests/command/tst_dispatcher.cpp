@@ -2,6 +2,7 @@
 #include "../testsupport.h"
 
 #include "command/actionenv.h"
+#include "command/busypointer.h"
 #include "command/commandfields.h"
 #include "command/dispatcher.h"
 #include "command/keywords.h"
