@@ -116,7 +116,11 @@ void TestWholePageWizards::frameWizardOpensNewframe()
     });
     m_app->runCommand(QStringLiteral("SAVECURRENTPAD"));
     m_app->runCommand(QStringLiteral("SAVECURRENTPADAS"));
-    QCOMPARE(proposed, QStringList({QDir::cleanPath(proposal), QDir::cleanPath(proposal)}));
+    // Closing it and answering Yes to the save question asks the same way.
+    doc->markModified();
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    QVERIFY(!m_app->closeDocument(doc));
+    QCOMPARE(proposed, QStringList(3, QDir::cleanPath(proposal)));
     QVERIFY(!QFileInfo::exists(proposal));
     QVERIFY(doc->isUntitled());
     QVERIFY(doc->windowTitle().contains(QLatin1String("Newframe.htm")));
