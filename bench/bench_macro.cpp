@@ -39,6 +39,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As a batch run does: the offscreen windows' warnings are no figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QTemporaryDir home;
     qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
     QApplication qapp(argc, argv);
