@@ -1,8 +1,10 @@
 // A macro of many short lines run the way a user runs one without a window:
 // vornic-html --batch MACRO, here in this process (start-up, the lines, the end).
-// The lines are "TYPE}x", so what is measured is the cost of a macro line
-// itself, not of the work the line asks for. Run with bench/run.sh.
+// "CURSOR}LEFT" at the start of an empty document asks for nothing, so its
+// figure is the runner's own cost of a line; "TYPE}x" adds the pane's work of
+// typing into one line that grows to 100 000 characters. Run with bench/run.sh.
 #include "benchsupport.h"
+#include "platform/programfolder.h"
 #include "shell/batchmode.h"
 
 #include <QApplication>
@@ -12,16 +14,15 @@ namespace {
 
 constexpr int Runs = 3;
 
-/// A batch run of \a lines lines of TYPE}x over an empty document.
-benchsupport::Timing runMacro(int lines)
+/// A batch run of \a lines lines of \a line over an empty document.
+benchsupport::Timing runMacro(int lines, const QByteArray &line)
 {
     QTemporaryDir folder;
     const QString macro = folder.filePath(QStringLiteral("type.qms"));
     QFile file(macro);
     if (!file.open(QIODevice::WriteOnly))
         std::exit(1);
-    const QByteArray line("TYPE}x\r\n");
-    file.write(line.repeated(lines));
+    file.write((line + "\r\n").repeated(lines));
     file.close();
     int status = 0;
     const benchsupport::Timing t = benchsupport::measure(Runs, [&] { status |= batchmode::run({macro}); });
@@ -38,19 +39,28 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As a batch run does: the offscreen windows' warnings are no figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QTemporaryDir home;
     qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("VornicBench"));
     QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    // The program folder as an install has it (the shipped data files beside the benchmarks' folder).
+    programfolder::seed(home.path(), QCoreApplication::applicationDirPath() + QStringLiteral("/../data"));
 
-    const benchsupport::Timing none = runMacro(1);
+    const benchsupport::Timing none = runMacro(1, "CURSOR}LEFT");
     benchsupport::report("batch run of a 1-line macro (start-up and end)", none);
-    const benchsupport::Timing small = runMacro(10000);
+    const benchsupport::Timing idle = runMacro(100000, "CURSOR}LEFT");
+    benchsupport::report("batch run of 100 000 lines of CURSOR}LEFT", idle, "< 3 s");
+    benchsupport::reportValue("  the runner's own cost of a line (cpu, less start-up)",
+                              (idle.cpuMs - none.cpuMs) * 1000.0 / 100000, "us");
+    const benchsupport::Timing small = runMacro(10000, "TYPE}x");
     benchsupport::report("batch run of 10 000 lines of TYPE}x", small);
-    const benchsupport::Timing large = runMacro(100000);
+    const benchsupport::Timing large = runMacro(100000, "TYPE}x");
     benchsupport::report("batch run of 100 000 lines of TYPE}x", large, "< 3 s");
-    benchsupport::reportValue("macro lines a second (100 000 lines, wall, less start-up)",
-                              100000.0 / std::max(1.0, large.wallMs - none.wallMs) * 1000.0, "/s");
     return 0;
 }

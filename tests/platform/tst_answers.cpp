@@ -37,6 +37,7 @@ private slots:
     void colourAndFileDialogs();
 
     void batchRunAnswersBoxesAndDialogs();
+    void batchRunNamesFieldsAsTheWindowShowsThem();
     void batchRunReportsWrongAndMissingAnswers_data();
     void batchRunReportsWrongAndMissingAnswers();
 };
@@ -322,6 +323,27 @@ void TestAnswers::batchRunAnswersBoxesAndDialogs()
     // The link went in at the caret, then the lines were sorted descending.
     QCOMPARE(testsupport::readAll(dir.filePath("page.htm")),
              QByteArray("c\r\na\r\n<a href=\"mailto:me@example.org\">me@example.org</a>b\r\n"));
+}
+
+void TestAnswers::batchRunNamesFieldsAsTheWindowShowsThem()
+{
+    // The URL list by the title of its frame, the start and closing tags by
+    // the words before the colons of "Start Tag : <xxx>" and "Closing Tag : </xxx>".
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("home")));
+    QVERIFY(testsupport::writeAll(dir.filePath("home/urls.dat"), " 1 \r\na.htm\r\nA\r\nb.htm\r\nB\r\n"));
+    QVERIFY(testsupport::writeAll(dir.filePath("m.qms"), "URLMANAGER\r\nCUSTOMTAGS\r\n"));
+    QVERIFY(testsupport::writeAll(dir.filePath("answers.txt"),
+                                  "[URL Manager]\nStored URL`s = a.htm ( A )\npress = Delete\n[Are you sure ?]\npress = Yes\n"
+                                  "[URL Manager]\npress = Save Changes\n"
+                                  "[Custom Tags]\npress = Add A Tag\n"
+                                  "[Add A Custom Tag]\nCaption = Big\nStart Tag = <BIG>\nClosing Tag = </BIG>\npress = OK\n"
+                                  "[Custom Tags]\npress = OK\n"));
+    const auto run = batchsupport::runBatch(dir.path(), {"m.qms", "--answers", "answers.txt"});
+    QCOMPARE(run.errors, QStringLiteral("Delete Selected URL ?\n"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(testsupport::readAll(dir.filePath("home/urls.dat")), QByteArray(" 1 \r\nb.htm\r\nB\r\n\r\n\r\n"));
+    QCOMPARE(testsupport::readAll(dir.filePath("home/Custom.tgs")), QByteArray(" 1 \r\nBig\r\n\r\n<BIG>\r\n</BIG>\r\n"));
 }
 
 void TestAnswers::batchRunReportsWrongAndMissingAnswers_data()
