@@ -239,7 +239,7 @@ void TestFindInFiles::replaceAllInFilesAndWindows()
     QVERIFY(write(unticked, "cat\n"));
     m_app->runCommand(QStringLiteral("OPEN}") + open);
     EditorPane *pane = m_app->currentPane();
-    pane->setText(QStringLiteral("a cat\r\n<cat>\r\ncat and cat"));
+    pane->setText(QStringLiteral("a cat\r\n<cat>\r\ncat and cat, the longest line"));
     m_app->messages().clearShown();
 
     QStringList listed;
@@ -257,10 +257,10 @@ void TestFindInFiles::replaceAllInFilesAndWindows()
     QCOMPARE(listed, (QStringList{closed + " (4)", later + " (1)", open + " (3)", unticked + " (1)"}));
 
     // The open document changed in its pane, as one undo step, not saved.
-    QCOMPARE(pane->text(), QStringLiteral("a dog\r\n<cat>\r\ndog and dog"));
+    QCOMPARE(pane->text(), QStringLiteral("a dog\r\n<cat>\r\ndog and dog, the longest line"));
     QCOMPARE(QString::fromUtf8(testsupport::readAll(open)), QStringLiteral("cat\n"));
     pane->undo();
-    QCOMPARE(pane->text(), QStringLiteral("a cat\r\n<cat>\r\ncat and cat"));
+    QCOMPARE(pane->text(), QStringLiteral("a cat\r\n<cat>\r\ncat and cat, the longest line"));
     // The closed file: only the words outside tags, every other byte as it was.
     QCOMPARE(testsupport::readAll(closed), QByteArray("\xEF\xBB\xBF<p title=\"cat\">dog</p>\r\ncondog dog\ndog\r\n"));
     QVERIFY(QFile::exists(closed + documentfile::BackupSuffix));
