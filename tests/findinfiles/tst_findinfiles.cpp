@@ -9,6 +9,7 @@
 #include "findinfiles/findinfilesactions.h"
 #include "findinfiles/replacefilesdialog.h"
 #include "findinfiles/resultspanel.h"
+#include "shell/folderchooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
 
     void dialogStartsFromTheActiveDocument();
+    void folderButtonOpensTheFolderChooser();
     void badPatternKeepsTheDialogOpen();
     void openDocumentIsSearchedInItsPane();
     void replaceAllInFilesAndWindows();
@@ -157,6 +159,31 @@ void TestFindInFiles::dialogStartsFromTheActiveDocument()
     m_app->runCommand(QStringLiteral("FINDINFILES"));
     QCOMPARE(shownFolder, m_dir.path() + u'/');
     QCOMPARE(history, QStringList{"some"});
+}
+
+void TestFindInFiles::folderButtonOpensTheFolderChooser()
+{
+    const QString other = m_dir.filePath("other");
+    QVERIFY(QDir().mkpath(other));
+    QString chosen, afterCancel;
+    testsupport::DialogScript script(m_app->dialogs());
+    script
+        .then([&](QDialog &d) {
+            testsupport::click(d, "cmdBrowse");
+            chosen = child<QLineEdit>(d, "txtFolder")->text();
+            testsupport::click(d, "cmdBrowse");
+            afterCancel = child<QLineEdit>(d, "txtFolder")->text();
+            testsupport::click(d, "cmdCancel");
+        })
+        .then([&](QDialog &d) {
+            static_cast<FolderChooser &>(d).setFolder(other);
+            d.accept();
+        })
+        .then([](QDialog &d) { d.reject(); });
+    m_app->runCommand(QStringLiteral("FINDINFILES"));
+    QCOMPARE(script.opened(), (QStringList{"frmFindInFiles", "ChoseFolder", "ChoseFolder"}));
+    QCOMPARE(chosen, other + u'/');
+    QCOMPARE(afterCancel, other + u'/');
 }
 
 void TestFindInFiles::badPatternKeepsTheDialogOpen()
