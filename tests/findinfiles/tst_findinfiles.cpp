@@ -345,6 +345,8 @@ void TestFindInFiles::resultsPanelOnThePythonPages()
     if (!QFileInfo(QLatin1String(PythonPages)).isDir())
         QSKIP("pages not installed (apt-get install -y python3.11-doc)");
     m_app->mainWindow()->resize(1100, 760);
+    // One of the pages open: it is searched in its pane, as it stands there.
+    m_app->runCommand(QStringLiteral("OPEN}") + QLatin1String(PythonPages) + QStringLiteral("/library/bisect.html"));
     runFilled(fill(QStringLiteral("class="), QLatin1String(PythonPages), "cmdFindAll"));
     const SearchTally &t = tool().job()->tally();
     QVERIFY(t.files >= 500);
