@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QListView>
 #include <QMainWindow>
 #include <QTextCursor>
 #include <QThreadPool>
