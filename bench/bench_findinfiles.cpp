@@ -59,9 +59,18 @@ void copyPages(const QString &to)
     }
 }
 
+/// CPU time of the whole process (every thread), in ms.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct RunTimes {
     double firstMs = -1;  // to the first row in the panel
     double endMs = 0;
+    double cpuMs = 0;     // of every thread, to the end
 };
 
 /// One run of \a choice: the time to the first row shown and to the end.
@@ -73,6 +82,7 @@ RunTimes runOnce(Application &app, const FindInFilesChoice &choice)
     QEventLoop loop;
     const auto ended = QObject::connect(&tool, &FindInFiles::runEnded, &loop, &QEventLoop::quit);
     QMetaObject::Connection rows;
+    const double cpu0 = processCpuMs();
     t.start();
     tool.run(choice);
     QListView *view = tool.panel()->view();
@@ -84,6 +94,7 @@ RunTimes runOnce(Application &app, const FindInFilesChoice &choice)
     });
     loop.exec();
     times.endMs = double(t.nsecsElapsed()) / 1e6;
+    times.cpuMs = processCpuMs() - cpu0;
     QObject::disconnect(ended);
     QObject::disconnect(rows);
     return times;
@@ -123,17 +134,20 @@ int main(int argc, char **argv)
     runOnce(app, find);
     const long grown = statusMb("VmRSS:") - before;
     const long peak = statusMb("VmHWM:") - before;
-    std::vector<double> first, end;
+    std::vector<double> first, end, cpu;
     for (int i = 0; i < Runs; ++i) {
         const RunTimes times = runOnce(app, find);
         first.push_back(times.firstMs);
         end.push_back(times.endMs);
+        cpu.push_back(times.cpuMs);
     }
     const SearchTally &tally = findinfiles::tool(app.env()).job()->tally();
     std::printf("Find All \"class=\": %lld matches in %d of %d files\n", static_cast<long long>(tally.hits),
                 tally.matched, tally.files);
     report("Find All class=, first row shown (wall)", {benchsupport::median(first), 0}, "< 100 ms");
-    report("Find All class=, to the end (wall)", {benchsupport::median(end), 0}, "< 1000 ms");
+    // The CPU time here is that of every thread: on two idle cores the wall-clock time is about half of it.
+    report("Find All class=, to the end (cpu: all threads)", {benchsupport::median(end), benchsupport::median(cpu)},
+           "< 1000 ms");
     reportValue("resident memory after the first run, above before it", double(grown), "MB", "< 200 MB");
     reportValue("peak resident memory of the first run, above before it", double(peak), "MB", "< 200 MB");
 
@@ -142,11 +156,19 @@ int main(int argc, char **argv)
     request.options = find.options;
     request.folder = find.folder;
     request.patterns = filesearch::splitPatterns(find.patterns);
-    report("Find All class=, the search alone (2 threads, wall)", benchsupport::measure(Runs, [&] {
-               SearchJob job(request);
-               job.start();
-               job.runToEnd();
-           }));
+    std::vector<double> aloneWall, aloneCpu;
+    for (int i = 0; i < Runs; ++i) {
+        const double cpu0 = processCpuMs();
+        QElapsedTimer t;
+        t.start();
+        SearchJob job(request);
+        job.start();
+        job.runToEnd();
+        aloneWall.push_back(double(t.nsecsElapsed()) / 1e6);
+        aloneCpu.push_back(processCpuMs() - cpu0);
+    }
+    report("Find All class=, the search alone (cpu: all threads)",
+           {benchsupport::median(aloneWall), benchsupport::median(aloneCpu)});
 
     // Replace All of a word in a copy of the pages, confirmed, written with backups.
     FindInFilesChoice replace = find;
@@ -161,17 +183,19 @@ int main(int argc, char **argv)
         return d.result();
     });
     app.state().settings.backupOnSave = true;
-    std::vector<double> replaced;
+    std::vector<double> replaced, replacedCpu;
     for (int i = 0; i < Runs; ++i) {
         QTemporaryDir copy;
         copyPages(copy.path());
         replace.folder = copy.path();
         app.messages().clearShown();
-        replaced.push_back(runOnce(app, replace).endMs);
+        const RunTimes times = runOnce(app, replace);
+        replaced.push_back(times.endMs);
+        replacedCpu.push_back(times.cpuMs);
         if (i == 0)
             std::printf("  %s\n", qPrintable(app.messages().shownTexts().value(0).section(u'\r', 0, 0)));
     }
-    report("Replace All Python by Cobra in a copy, with writes (wall)", {benchsupport::median(replaced), 0},
-           "< 3000 ms");
+    report("Replace All Python by Cobra in a copy, with writes (cpu: all threads)",
+           {benchsupport::median(replaced), benchsupport::median(replacedCpu)}, "< 3000 ms");
     return 0;
 }

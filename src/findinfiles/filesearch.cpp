@@ -111,7 +111,9 @@ void collectHits(FileResult &result, QStringView text, const textsearch::Matcher
         // A match inside the last excerpt shares it.
         if (excerptStart < 0 || m.offset < excerptStart || m.offset + m.length > excerptEnd
             || (whole && from != excerptStart)) {
-            result.excerpts.append({text.sliced(from, to - from).toUtf8(), int(from - m.lineStart)});
+            QByteArray utf8 = text.sliced(from, to - from).toUtf8();
+            utf8.squeeze();  // the encoder leaves room for three bytes a character
+            result.excerpts.append({std::move(utf8), int(from - m.lineStart)});
             excerptStart = from;
             excerptEnd = to;
         }

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QListView>
 #include <QMainWindow>
 #include <QTextCursor>
 #include <QThreadPool>
@@ -27,7 +26,6 @@
 
 namespace {
 constexpr int WriteThreads = 8;
-constexpr int PanelHeight = 240;  // pixels, when the panel is first shown
 constexpr int ShowEveryMs = 100;  // how often the panel takes the results that came in
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
@@ -204,11 +202,8 @@ void FindInFiles::showPanel()
         m_dock->setObjectName(QStringLiteral("SearchResults"));
         m_panel = new ResultsPanel(&m_model, m_dock);
         m_dock->setWidget(m_panel);
-        if (main) {
-            // Across the whole width below the documents, above the bars at the bottom.
+        if (main)  // across the whole width below the documents
             main->addDockWidget(Qt::BottomDockWidgetArea, m_dock, Qt::Vertical);
-            main->resizeDocks({m_dock}, {PanelHeight}, Qt::Vertical);
-        }
         connect(m_panel, &ResultsPanel::stopClicked, this, &FindInFiles::stop);
         connect(m_panel, &ResultsPanel::activated, this, &FindInFiles::openResult);
     }

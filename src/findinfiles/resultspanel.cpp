@@ -14,6 +14,7 @@
 namespace {
 constexpr const char *Searching = "Searching for \"%1\": %2 matches in %3 files";
 constexpr int HitIndent = 16;
+constexpr int ShownRows = 14;
 // Of a long line, the text shown before the match is cut to about this many characters.
 constexpr int LeadCharacters = 40;
 
@@ -136,6 +137,11 @@ ResultsPanel::ResultsPanel(ResultsModel *model, QWidget *parent) : QWidget(paren
         if (place.file >= 0)
             emit activated(place.file, place.hit);
     });
+}
+
+QSize ResultsPanel::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), ShownRows * m_view->fontMetrics().height() + m_stop->sizeHint().height()};
 }
 
 void ResultsPanel::begin(const QString &what)

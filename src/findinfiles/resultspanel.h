@@ -29,6 +29,8 @@ public:
     void setStatus(const QString &text);
 
     QListView *view() const { return m_view; }
+    /// Room for a dozen rows when the panel is first shown.
+    QSize sizeHint() const override;
     QString statusText() const;
 
 signals:

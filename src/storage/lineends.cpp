@@ -3,7 +3,11 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lineends {
 
@@ -42,6 +46,40 @@ int endAt(QStringView s, qsizetype i, LineEnd &end)
     default:
         return -1;
     }
+}
+
+/// The first index from \a i on whose character may end a line (one up to CR,
+/// or one from U+2027 on), else \a n. Eight characters a step where it can:
+/// most of a page is neither.
+qsizetype nextCandidate(const char16_t *p, qsizetype i, qsizetype n)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(0x0D);
+    const __m128i high = _mm_set1_epi16(0x2027);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(v, cr), zero);     // v <= CR
+        const __m128i above = _mm_cmpeq_epi16(_mm_subs_epu16(high, v), zero);  // v >= U+2027
+        if (const int mask = _mm_movemask_epi8(_mm_or_si128(low, above)))
+            return i + (std::countr_zero(unsigned(mask)) >> 1);
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] <= 0x0D || p[i] >= 0x2027)
+            return i;
+    return n;
+}
+
+/// Where the next line end at \a from or later starts, with its kind and its
+/// number of characters; -1 when there is none.
+qsizetype nextEnd(QStringView s, qsizetype from, LineEnd &end, int &step)
+{
+    const char16_t *p = s.utf16();
+    for (qsizetype i = from; (i = nextCandidate(p, i, s.size())) < s.size(); ++i)
+        if ((step = endAt(s, i, end)) > 0)
+            return i;
+    return -1;
 }
 
 /// For each line of \a now, the line of \a before it stands for (-1: a new line).
@@ -174,16 +212,11 @@ Split split(const QString &fileText)
     Split out;
     std::array<qsizetype, 7> counts{};
     QList<LineEnd> ends;
-    for (qsizetype i = 0; i < fileText.size();) {
-        LineEnd end;
-        const int step = endAt(fileText, i, end);
-        if (step < 0) {
-            ++i;
-            continue;
-        }
+    LineEnd end = LineEnd::CrLf;
+    int step = 0;
+    for (qsizetype i = 0; (i = nextEnd(fileText, i, end, step)) >= 0; i += step) {
         ++counts[size_t(end)];
         ends << end;
-        i += step;
     }
     out.dominant = LineEnd::CrLf;
     for (LineEnd e : {LineEnd::Lf, LineEnd::Cr})
@@ -196,13 +229,7 @@ Split split(const QString &fileText)
     }
     out.paneText.reserve(fileText.size() + ends.size());
     qsizetype from = 0;
-    for (qsizetype i = 0; i < fileText.size();) {
-        LineEnd end;
-        const int step = endAt(fileText, i, end);
-        if (step < 0) {
-            ++i;
-            continue;
-        }
+    for (qsizetype i = 0; (i = nextEnd(fileText, i, end, step)) >= 0;) {
         if (!uniform)
             out.record.lines << fileText.mid(from, i - from);
         out.paneText += QStringView(fileText).mid(from, i - from);

@@ -9,6 +9,7 @@
 #include "findinfiles/findinfilesactions.h"
 #include "findinfiles/replacefilesdialog.h"
 #include "findinfiles/resultspanel.h"
+#include "shell/folderchooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
 
     void dialogStartsFromTheActiveDocument();
+    void folderButtonOpensTheFolderChooser();
     void badPatternKeepsTheDialogOpen();
     void openDocumentIsSearchedInItsPane();
     void replaceAllInFilesAndWindows();
@@ -159,6 +161,31 @@ void TestFindInFiles::dialogStartsFromTheActiveDocument()
     QCOMPARE(history, QStringList{"some"});
 }
 
+void TestFindInFiles::folderButtonOpensTheFolderChooser()
+{
+    const QString other = m_dir.filePath("other");
+    QVERIFY(QDir().mkpath(other));
+    QString chosen, afterCancel;
+    testsupport::DialogScript script(m_app->dialogs());
+    script
+        .then([&](QDialog &d) {
+            testsupport::click(d, "cmdBrowse");
+            chosen = child<QLineEdit>(d, "txtFolder")->text();
+            testsupport::click(d, "cmdBrowse");
+            afterCancel = child<QLineEdit>(d, "txtFolder")->text();
+            testsupport::click(d, "cmdCancel");
+        })
+        .then([&](QDialog &d) {
+            static_cast<FolderChooser &>(d).setFolder(other);
+            d.accept();
+        })
+        .then([](QDialog &d) { d.reject(); });
+    m_app->runCommand(QStringLiteral("FINDINFILES"));
+    QCOMPARE(script.opened(), (QStringList{"frmFindInFiles", "ChoseFolder", "ChoseFolder"}));
+    QCOMPARE(chosen, other + u'/');
+    QCOMPARE(afterCancel, other + u'/');
+}
+
 void TestFindInFiles::badPatternKeepsTheDialogOpen()
 {
     bool stillOpen = false;
@@ -239,7 +266,7 @@ void TestFindInFiles::replaceAllInFilesAndWindows()
     QVERIFY(write(unticked, "cat\n"));
     m_app->runCommand(QStringLiteral("OPEN}") + open);
     EditorPane *pane = m_app->currentPane();
-    pane->setText(QStringLiteral("a cat\r\n<cat>\r\ncat and cat"));
+    pane->setText(QStringLiteral("a cat\r\n<cat>\r\ncat and cat, the longest line"));
     m_app->messages().clearShown();
 
     QStringList listed;
@@ -257,10 +284,10 @@ void TestFindInFiles::replaceAllInFilesAndWindows()
     QCOMPARE(listed, (QStringList{closed + " (4)", later + " (1)", open + " (3)", unticked + " (1)"}));
 
     // The open document changed in its pane, as one undo step, not saved.
-    QCOMPARE(pane->text(), QStringLiteral("a dog\r\n<cat>\r\ndog and dog"));
+    QCOMPARE(pane->text(), QStringLiteral("a dog\r\n<cat>\r\ndog and dog, the longest line"));
     QCOMPARE(QString::fromUtf8(testsupport::readAll(open)), QStringLiteral("cat\n"));
     pane->undo();
-    QCOMPARE(pane->text(), QStringLiteral("a cat\r\n<cat>\r\ncat and cat"));
+    QCOMPARE(pane->text(), QStringLiteral("a cat\r\n<cat>\r\ncat and cat, the longest line"));
     // The closed file: only the words outside tags, every other byte as it was.
     QCOMPARE(testsupport::readAll(closed), QByteArray("\xEF\xBB\xBF<p title=\"cat\">dog</p>\r\ncondog dog\ndog\r\n"));
     QVERIFY(QFile::exists(closed + documentfile::BackupSuffix));
@@ -318,6 +345,8 @@ void TestFindInFiles::resultsPanelOnThePythonPages()
     if (!QFileInfo(QLatin1String(PythonPages)).isDir())
         QSKIP("pages not installed (apt-get install -y python3.11-doc)");
     m_app->mainWindow()->resize(1100, 760);
+    // One of the pages open: it is searched in its pane, as it stands there.
+    m_app->runCommand(QStringLiteral("OPEN}") + QLatin1String(PythonPages) + QStringLiteral("/library/bisect.html"));
     runFilled(fill(QStringLiteral("class="), QLatin1String(PythonPages), "cmdFindAll"));
     const SearchTally &t = tool().job()->tally();
     QVERIFY(t.files >= 500);

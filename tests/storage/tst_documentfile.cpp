@@ -48,6 +48,10 @@ void TestDocumentFile::decode_data()
     QTest::newRow("separators break lines in the pane")
         << QString::fromUtf8("a\u2028b\u2029c\uFDD0d\uFDD1e").toUtf8() << 0 << "a\r\nb\r\nc\r\nd\r\ne" << utf8 << false
         << crlf;
+    QTest::newRow("ends after eight-character steps")
+        << QString::fromUtf8("<p>0123456789</p>\n\t<b>\u2027\u3042</b>\r\n0123456\u2029x").toUtf8() << 0
+        << QString::fromUtf8("<p>0123456789</p>\r\n\t<b>\u2027\u3042</b>\r\n0123456\r\nx") << utf8 << false
+        << crlf;
     QTest::newRow("utf-16le bom") << QByteArray("\xFF\xFEh\0i\0", 6) << 0 << "hi" << int(TextEncoding::Utf16LE) << true
                                   << crlf;
     QTest::newRow("utf-16be bom") << QByteArray("\xFE\xFF\0h\0i", 6) << 0 << "hi" << int(TextEncoding::Utf16BE) << true
@@ -107,6 +111,12 @@ void TestDocumentFile::roundTripIsByteIdentical_data()
     QTest::newRow("noncharacters fdd0 fdd1") << QString::fromUtf8("<p>\uFDD0x\uFDD1</p>\n").toUtf8();
     QTest::newRow("everything at once")
         << QString::fromUtf8("1\r\n2\n3\r4\u20285\u20296\uFDD07\uFDD18\r\n").toUtf8();
+    // Ends on either side of every eight-character step, among tabs and
+    // characters next to the separators, in a line longer than one step.
+    QTest::newRow("ends across long stretches")
+        << QString::fromUtf8("1234567\n89abcdef\r\n0123456\r\t\t\u2027x\u2030\u3042\u3044\u2028"
+                             "0123456789abcdef0123456789\uFDD1\uFDCF\uFDD2\r\n\r\n\t")
+               .toUtf8();
     QTest::newRow("utf-8 bom lf") << QByteArray("\xEF\xBB\xBF<p>\n</p>\n");
     QTest::newRow("utf-8 bom mixed") << QByteArray("\xEF\xBB\xBF<p>\r</p>\n\r\n");
     QTest::newRow("broken utf-8 after a bom") << QByteArray("\xEF\xBB\xBFx\xE9\r\n");
