@@ -236,8 +236,8 @@ void DocumentWindow::connectPane(EditorPane *pane)
     });
     connect(pane, &EditorPane::focusReceived, this, [this] { showModifiedState(); });
     connect(pane, &EditorPane::escapePressed, this, [this] { m_env.state.colouringCancel = true; });
-    connect(pane, &EditorPane::rightButtonReleased, this, [this](const QPoint &pos) {
-        if (m_contextMenu)
+    connect(pane, &EditorPane::popupMenuRequested, this, [this](const QPoint &pos) {
+        if (m_contextMenu && !m_contextMenu->isVisible())
             m_contextMenu->popup(pos);
     });
     connect(pane, &EditorPane::doubleClicked, this, &DocumentWindow::onPaneDoubleClicked);

@@ -4,6 +4,7 @@
 #include "command/appstate.h"
 #include "search/searchactions.h"
 #include "search/searchstate.h"
+#include "search/findwhatbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,19 +24,14 @@ FindDialog::FindDialog(ActionEnv &env, const QString &initialText, QWidget *pare
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SearchState &search = env.state.part<SearchState>();
 
-    m_what = new QComboBox(this);
-    m_what->setObjectName(QStringLiteral("cboFind"));
-    m_what->setEditable(true);
-    m_what->setInsertPolicy(QComboBox::NoInsert);
-    m_what->addItems(search.history);
-    m_what->setCurrentText(initialText);
-    m_what->setMinimumWidth(260);
+    m_what = findwhatbox::make(search, initialText, this);
     auto *whatLabel = new QLabel(tr("Fi&nd What:"), this);
     whatLabel->setBuddy(m_what);
 
     m_matchCase = new QCheckBox(tr("Match &Case"), this);
     m_matchCase->setObjectName(QStringLiteral("chkCase"));
     m_matchCase->setChecked(search.matchCase);
+    findwhatbox::offerMatchingCase(m_what, m_matchCase);
 
     auto *direction = new QGroupBox(tr("Direction"), this);
     m_up = new QRadioButton(tr("&Up"), direction);

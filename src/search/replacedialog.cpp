@@ -5,6 +5,7 @@
 #include "document/editorpane.h"
 #include "search/search.h"
 #include "search/searchactions.h"
+#include "search/findwhatbox.h"
 #include "platform/messages.h"
 
 #include <QCheckBox>
@@ -25,13 +26,7 @@ ReplaceDialog::ReplaceDialog(ActionEnv &env, const QString &initialText, QWidget
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const SearchState &search = env.state.part<SearchState>();
 
-    m_what = new QComboBox(this);
-    m_what->setObjectName(QStringLiteral("cboFind"));
-    m_what->setEditable(true);
-    m_what->setInsertPolicy(QComboBox::NoInsert);
-    m_what->addItems(search.history);
-    m_what->setCurrentText(initialText);
-    m_what->setMinimumWidth(260);
+    m_what = findwhatbox::make(search, initialText, this);
     auto *whatLabel = new QLabel(tr("Fi&nd What :"), this);
     whatLabel->setBuddy(m_what);
     m_with = new QLineEdit(this);
@@ -42,6 +37,7 @@ ReplaceDialog::ReplaceDialog(ActionEnv &env, const QString &initialText, QWidget
     m_matchCase = new QCheckBox(tr("Match &Case"), this);
     m_matchCase->setObjectName(QStringLiteral("chkCase"));
     m_matchCase->setChecked(search.matchCase);
+    findwhatbox::offerMatchingCase(m_what, m_matchCase);
     auto *ignoreTags = new QCheckBox(tr("&Ignore Tags"), this);
     ignoreTags->setObjectName(QStringLiteral("chkIgnoreTags"));
     ignoreTags->setEnabled(false);

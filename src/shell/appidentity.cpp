@@ -15,9 +15,11 @@ constexpr const char *DesktopFileName = "vornic-html";
 
 void apply()
 {
+    // No display name: on Linux Qt adds it to every window title that does not
+    // end in it, and the main window's title already begins with the product
+    // ("Vornic HTML 97 - [page.htm]" while a document is maximised).
     QApplication::setOrganizationName(QString::fromLatin1(OrganizationName));
     QApplication::setApplicationName(QString::fromLatin1(ApplicationName));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(productinfo::ProductName));
     QApplication::setApplicationVersion(QStringLiteral(VORNIC_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(productinfo::IconResource)));

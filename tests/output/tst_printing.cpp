@@ -1,5 +1,6 @@
 // PRINT and the properties' Print on real PDF output, read back with pdftotext;
 // the batch run's --print-to.
+#include "../dialogcheck.h"
 #include "../testsupport.h"
 
 #include "output/printing.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -65,6 +67,7 @@ private slots:
     void longDocumentRunsOverPages();
     void propertiesPrint();
     void batchPrintTo();
+    void printDialogShowsItsPrinter();
 
 private:
     DocumentWindow *open(const QString &text);
@@ -267,6 +270,32 @@ void TestPrinting::batchPrintTo()
     bad.start(QStringLiteral(VORNIC_BINARY), {QStringLiteral("--batch"), macro, QStringLiteral("--print-to")});
     QVERIFY(bad.waitForFinished(60000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+void TestPrinting::printDialogShowsItsPrinter()
+{
+    open(QStringLiteral("x"));
+    // Shown as the user sees it, modal, and closed once it is up.
+    m_app->dialogs().setBatch(false);
+    bool seen = false;
+    QString cut;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = true;
+        cut = testsupport::cutText(*dialog);
+        if (dialog->width() < dialog->sizeHint().width() || dialog->height() < dialog->sizeHint().height())
+            cut += QStringLiteral(" smaller than its contents");
+        dialog->reject();
+    });
+    poll.start(20);
+    m_app->runCommand(QStringLiteral("PRINT"));
+    m_app->dialogs().setBatch(true);
+    QVERIFY(seen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -7,8 +7,10 @@
 #include "search/searchstate.h"
 #include "shell/dialogsteps.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,6 +52,8 @@ private slots:
     void findNextUpOverLines();
     void findNextWithoutTextOpensDialog();
     void dialogsLabelTheirFields();
+    void typedTextStaysAsTyped_data();
+    void typedTextStaysAsTyped();
     void replaceAll_data();
     void replaceAll();
     void replaceAllIsOneUndoStep_data();
@@ -179,6 +183,56 @@ void TestSearchCommands::dialogsLabelTheirFields()
     m_app->runCommand(QStringLiteral("FIND}!!ASK!!"));
     m_app->runCommand(QStringLiteral("REPLACE}!!ASK!!"));
     QCOMPARE(labels, (QStringList{"frmFind:Fi&nd What:", "Replace:Fi&nd What :", "Replace:&Replace With :"}));
+}
+
+void TestSearchCommands::typedTextStaysAsTyped_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList earlier{QStringLiteral("Availability")};
+    QTest::newRow("find") << "FIND}!!ASK!!" << false << earlier;
+    QTest::newRow("find, match case") << "FIND}!!ASK!!" << true << QStringList();
+    QTest::newRow("replace") << "REPLACE}!!ASK!!" << false << earlier;
+    QTest::newRow("replace, match case") << "REPLACE}!!ASK!!" << true << QStringList();
+}
+
+void TestSearchCommands::typedTextStaysAsTyped()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, matchCase);
+    QFETCH(QStringList, offered);
+    open(QStringLiteral("Availability AVAIL"));
+    m_app->state().search.history = {QStringLiteral("Availability")};
+    QString typed;
+    QStringList shownList;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        d.show();
+        d.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&d)); }();
+        // Match Case ticked in the dialog itself: the list follows it at once.
+        if (matchCase)
+            d.findChild<QCheckBox *>(QStringLiteral("chkCase"))->click();
+        QComboBox *what = findCombo(d);
+        what->clearEditText();
+        what->setFocus();
+        QTest::keyClicks(what, QStringLiteral("AVAIL"));
+        typed = what->currentText();
+        if (QCompleter *completer = what->completer()) {
+            for (int row = 0; row < completer->completionCount(); ++row) {
+                completer->setCurrentRow(row);
+                shownList << completer->currentCompletion();
+            }
+        }
+        if (QPushButton *find = button(d, "cmdFind"))
+            find->click();
+        d.reject();
+        return d.result();
+    });
+    m_app->runCommand(command);
+    QCOMPARE(typed, QStringLiteral("AVAIL"));
+    QCOMPARE(m_app->state().search.text, QStringLiteral("AVAIL"));
+    QCOMPARE(shownList, offered);
 }
 
 void TestSearchCommands::replaceAll_data()
