@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/documentformat.h"
 #include "document/filestamp.h"
+#include "storage/documentformat.h"
 
 #include <QList>
 #include <QString>
