@@ -1,18 +1,17 @@
 #include "platform/allocator.h"
+#include "shell/appidentity.h"
 #include "shell/application.h"
 #include "shell/batchmode.h"
 #include "shell/instanceserver.h"
-#include "shell/productinfo.h"
 #include "shell/startup.h"
 #ifdef VORNIC_HAVE_WEBENGINE
-#include "document/webengine/webpageview.h"
+#include "output/webengine/webpageview.h"
 #endif
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -123,12 +122,7 @@ int main(int argc, char *argv[])
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vornic"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vornic HTML 97"));
-    QApplication::setApplicationVersion(QStringLiteral(VORNIC_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vornic-html"));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(productinfo::IconResource)));
+    appidentity::apply();
 
     if (batch) {
         // A batch run never talks to a running editor.

@@ -29,6 +29,9 @@ public:
     using Action = std::function<void(CommandContext &)>;
 
     static constexpr const char *ErrorText = "Macro error with command :";
+    /// The report of a step that failed with an exception: this text, the
+    /// command and the exception's own text, each on a line.
+    static constexpr const char *StepFailedText = "Error in a step of the command :";
 
     using Row = commandchain::Row;
 
@@ -64,6 +67,9 @@ signals:
 
 private:
     void record(const QString &command);
+    /// Reports a step that failed: on standard error in a batch run (where no
+    /// box may wait and the answers file is not asked), else through the message seam.
+    void reportFailedStep(const QString &command, const char *what);
     void run(const QString &command, const CommandFields &fields);
 
     AppState &m_state;

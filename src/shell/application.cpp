@@ -4,8 +4,9 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/settings.h"
-#include "document/setupstore.h"
+#include "output/quickview.h"
+#include "storage/settings.h"
+#include "options/setupstore.h"
 #include "htmltools/colourrunner.h"
 #include "platform/paths.h"
 #include "platform/programfolder.h"
@@ -132,6 +133,7 @@ DocumentWindow *Application::createDocument()
     doc->setContextMenu(menus.contextMenu);
     connect(doc, &DocumentWindow::modifiedStateChanged, this, &Application::modifiedStateChanged);
     connect(doc, &DocumentWindow::unloaded, this, &Application::documentUnloaded);
+    connect(doc, &DocumentWindow::quickViewShown, this, [this, doc] { quickview::showQuickViewTab(m_env, *doc); });
     m_windows[index - 1] = doc;
     m_mainWindow->addDocument(doc);
     return doc;
