@@ -147,7 +147,9 @@ int main(int argc, char *argv[])
 #endif
     Application app(Application::Mode::Interactive);
     InstanceServer server(app);
-    server.listen();
+    // Without the socket this editor still runs, only a later start cannot reach it.
+    if (QString error; !server.listen(&error) && !error.isEmpty())
+        std::fprintf(stderr, "vornic-html: %s%s\n", InstanceServer::NotListening, qPrintable(error));
     startup::run(app, files.value(0));
     for (qsizetype i = 1; i < files.size(); ++i)
         app.openFile(files[i]);

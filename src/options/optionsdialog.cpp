@@ -6,7 +6,9 @@
 #include "command/keywords.h"
 #include "document/documentwindow.h"
 #include "options/homefolders.h"
+#include "output/pageview.h"
 #include "platform/dialogrunner.h"
+#include "platform/userstore.h"
 #include "platform/colourvalue.h"
 
 #include <QButtonGroup>
@@ -168,6 +170,9 @@ QWidget *OptionsDialog::editorPage()
     for (QWidget *w : std::initializer_list<QWidget *>{m_keepSelectedText, m_wordWrap, m_backupOnSave,
                                                        m_fixedNamePreview, m_useDdePreview, names})
         layout->addWidget(w);
+    // Kept in the per-user store, not in the settings file.
+    m_runPageScripts = check(tr(RunPageScripts), false, page);
+    layout->addWidget(m_runPageScripts);
     layout->addStretch();
     return page;
 }
@@ -297,6 +302,7 @@ void OptionsDialog::fill()
         showColour(i);
     }
     m_smartColour->setChecked(s.smartColour);
+    m_runPageScripts->setChecked(PageView::scriptsAllowed(m_env.userStore));
     m_wordWrapAtOpening = s.wordWrap;
 }
 
@@ -392,6 +398,7 @@ void OptionsDialog::saveSetup()
         for (DocumentWindow *doc : m_env.documents.openDocuments())
             doc->switchEditorPanes();
     }
+    PageView::setScriptsAllowed(m_env.userStore, m_runPageScripts->isChecked());
     m_env.run(QString::fromLatin1(kw::Savesetup));
     accept();
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char *Caption = "Options";
     static constexpr const char *DefaultExtension = "*.htm;*.html";
     static constexpr const char *CleanRun = "Clean Run !";
+    /// The check box of the per-user option whether the quick view runs a page's scripts.
+    static constexpr const char *RunPageScripts = "Run Page Scripts in &Quick View";
     static constexpr int HelpContext = 123;
     static constexpr int ColourCount = 8;
     /// The colour labels in order: five text colours, then three pull-down backgrounds.
@@ -81,6 +83,7 @@ private:
     std::array<QLabel *, ColourCount> m_colourLabels{};
     std::array<ColourValue, ColourCount> m_colours{};
     QCheckBox *m_smartColour = nullptr;
+    QCheckBox *m_runPageScripts = nullptr;
 };
 
 /// OPTIONS: the Options dialog, modal.

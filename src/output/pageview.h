@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWidget>
 
+class UserStore;
+
 /// The HTML viewer of the quick view: loads a URL, tells the loaded page's
 /// title and when loading has finished. Built on Qt WebEngine when the build
 /// has it, on QTextBrowser otherwise.
@@ -28,6 +30,13 @@ public:
     /// Makes create() build viewers with \a factory (the WebEngine viewer
     /// installs itself here from main(); without it the text viewer is used).
     static void setFactory(Factory factory);
+
+    /// Where the per-user store keeps whether a previewed page's scripts run.
+    static constexpr const char *OptionSection = "Quick View";
+    static constexpr const char *ScriptsKey = "Run Scripts";
+    /// Whether a previewed page's scripts run: on unless the user turned it off.
+    static bool scriptsAllowed(const UserStore &store);
+    static void setScriptsAllowed(UserStore &store, bool allowed);
 
 signals:
     void loadFinished(bool ok);

@@ -4,40 +4,155 @@
 #include "shell/mainwindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-constexpr int MaxRequestBytes = 1 << 20;
-constexpr int RequestTimeoutMs = 3000;
+
+/// Whether \a folder is a folder (not a link to one) of this user that no one
+/// else may enter. With \a make, it is made first when missing, and a folder of
+/// the user's that others may enter is closed to them.
+bool isPrivateFolder(const QString &folder, bool make, QString *error)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (make)
+        ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        *error = folder + QStringLiteral(" is not a folder");
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        *error = folder + QStringLiteral(" belongs to another user");
+        return false;
+    }
+    if ((st.st_mode & 0077) != 0 && !(make && ::chmod(native.constData(), 0700) == 0)) {
+        *error = folder + QStringLiteral(" is open to other users");
+        return false;
+    }
+    return true;
+}
+
+/// Reads a decimal number ended by a line feed at \a pos.
+InstanceServer::Frame readNumber(const QByteArray &request, qsizetype &pos, qsizetype &value)
+{
+    constexpr int MaxDigits = 9;
+    value = 0;
+    for (int digits = 0;; ++digits) {
+        if (pos >= request.size())
+            return InstanceServer::Frame::Incomplete;
+        const char c = request.at(pos++);
+        if (c == '\n')
+            return digits > 0 ? InstanceServer::Frame::Complete : InstanceServer::Frame::Invalid;
+        if (c < '0' || c > '9' || digits == MaxDigits)
+            return InstanceServer::Frame::Invalid;
+        value = value * 10 + (c - '0');
+    }
+}
+
 }  // namespace
 
-QString InstanceServer::socketPath()
+QString InstanceServer::socketPath(QString *error)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("vornic-html.socket"));
+    QString why;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime, false, &why))
+        return QDir(runtime).filePath(QString::fromLatin1(SocketName));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString folder = QDir(cache).filePath(QString::fromLatin1(PrivateFolderName));
+        if (isPrivateFolder(folder, true, &why))
+            return QDir(folder).filePath(QString::fromLatin1(SocketName));
+    } else {
+        why = QStringLiteral("no runtime or cache folder");
+    }
+    if (error)
+        *error = why;
+    return {};
+}
+
+bool InstanceServer::peerIsThisUser(qintptr descriptor)
+{
+#ifdef SO_PEERCRED
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+           && peer.uid == ::geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(int(descriptor), &uid, &gid) == 0 && uid == ::geteuid();
+#endif
+}
+
+QByteArray InstanceServer::encodeRequest(const QStringList &files)
+{
+    QByteArray request = QByteArray(Greeting) + '\n' + QByteArray::number(files.size()) + '\n';
+    for (const QString &f : files) {
+        const QByteArray name = f.toUtf8();
+        request += QByteArray::number(name.size()) + '\n' + name;
+    }
+    return request;
+}
+
+InstanceServer::Frame InstanceServer::decodeRequest(const QByteArray &request, QStringList *files)
+{
+    const QByteArray greeting = QByteArray(Greeting) + '\n';
+    if (!greeting.startsWith(request.left(greeting.size())))
+        return Frame::Invalid;
+    if (request.size() < greeting.size())
+        return Frame::Incomplete;
+    qsizetype pos = greeting.size();
+    qsizetype count = 0;
+    if (const Frame f = readNumber(request, pos, count); f != Frame::Complete)
+        return f;
+    QStringList names;
+    for (qsizetype i = 0; i < count; ++i) {
+        qsizetype length = 0;
+        if (const Frame f = readNumber(request, pos, length); f != Frame::Complete)
+            return f;
+        if (length == 0 || length > MaxRequestBytes)
+            return Frame::Invalid;
+        if (request.size() - pos < length)
+            return Frame::Incomplete;
+        names << QString::fromUtf8(request.mid(pos, length));
+        pos += length;
+    }
+    if (pos != request.size())
+        return Frame::Invalid;
+    if (files)
+        *files = names;
+    return Frame::Complete;
 }
 
 bool InstanceServer::handOver(const QStringList &files, int timeoutMs)
 {
+    const QString path = socketPath();
+    if (path.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(socketPath());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    QByteArray request = QByteArray(Greeting) + '\n';
-    for (const QString &f : files)
-        request += f.toUtf8() + '\n';
-    request += '\n';
-    socket.write(request);
+    // Names are told only to an editor of this user.
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        return false;
+    socket.write(encodeRequest(files));
     // The request may already be gone by now; waiting is only for what is still queued.
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(timeoutMs))
             return false;
     }
-    // The running editor answers once the files are open.
+    // The running editor answers once the request is whole.
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(timeoutMs * 4))
             return false;
@@ -53,9 +168,15 @@ InstanceServer::~InstanceServer()
         m_server->close();
 }
 
-bool InstanceServer::listen()
+bool InstanceServer::listen(QString *error)
 {
-    const QString path = socketPath();
+    QString why;
+    const QString path = socketPath(&why);
+    if (path.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     // A socket that answers belongs to a running editor; one nobody answers on
     // is left from an editor that did not shut down, and is replaced.
     QLocalSocket probe;
@@ -64,47 +185,60 @@ bool InstanceServer::listen()
         return false;
     QLocalServer::removeServer(path);
     m_server = new QLocalServer(this);
-    // The runtime folder is the user's own (0700); the socket is made only for the user too.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path))
+    if (!m_server->listen(path)) {
+        if (error)
+            *error = path + QStringLiteral(": ") + m_server->errorString();
         return false;
+    }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (m_server->hasPendingConnections())
-            serveConnection();
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            serveConnection(socket);
     });
     return true;
 }
 
-void InstanceServer::serveConnection()
+void InstanceServer::serveConnection(QLocalSocket *socket)
 {
-    QLocalSocket *socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A request is small; read it whole before acting (what has already arrived
-    // first), with a limit so a stray client cannot hold the editor.
-    QByteArray request = socket->readAll();
-    while (!request.endsWith("\n\n") && request.size() < MaxRequestBytes) {
-        if (!socket->waitForReadyRead(RequestTimeoutMs))
-            break;
-        request += socket->readAll();
-    }
-    const QList<QByteArray> lines = request.split('\n');
-    if (!request.endsWith("\n\n") || lines.isEmpty() || lines.first() != Greeting) {
-        socket->disconnectFromServer();
+    if (!peerIsThisUser(socket->socketDescriptor())) {
+        socket->abort();
+        socket->deleteLater();
         return;
     }
-    QStringList files;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (!lines[i].isEmpty())
-            files << QString::fromUtf8(lines[i]);
-    // Answer before opening: opening may ask the user something, and the
-    // second start must not wait for that.
-    socket->write(QByteArray(Reply) + '\n');
-    socket->flush();
-    socket->disconnectFromServer();
-    openFiles(files);
-    emit filesOpened(files);
+    // The request is read as it arrives, so a slow or stray client never holds
+    // the editor; one that does not finish in time, or sends too much, is dropped.
+    auto *timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    timeout->start(RequestTimeoutMs);
+    auto request = std::make_shared<QByteArray>();
+    auto readSome = [this, socket, request, timeout] {
+        *request += socket->read(MaxRequestBytes + 1 - request->size());
+        QStringList files;
+        const Frame frame = decodeRequest(*request, &files);
+        if (frame == Frame::Incomplete && request->size() <= MaxRequestBytes)
+            return;
+        timeout->stop();
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        if (frame != Frame::Complete) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        // Answer before opening: opening may ask the user something, and the
+        // second start must not wait for that.
+        socket->write(QByteArray(Reply) + '\n');
+        socket->disconnectFromServer();
+        openFiles(files);
+        emit filesOpened(files);
+    };
+    connect(socket, &QLocalSocket::readyRead, this, readSome);
+    if (socket->bytesAvailable() > 0)
+        readSome();
 }
 
 void InstanceServer::openFiles(const QStringList &files)
