@@ -12,9 +12,11 @@ namespace batchsupport {
 struct BatchRun {
     int exitCode = -1;  // -1: did not finish in time
     QString errors;
+    QString output;  // standard output
 };
 
-inline BatchRun runBatch(const QString &folder, const QStringList &args)
+/// vornic-html ARGS, headless, in \a folder.
+inline BatchRun runProgram(const QString &folder, const QStringList &args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -24,13 +26,19 @@ inline BatchRun runBatch(const QString &folder, const QStringList &args)
     env.insert(QStringLiteral("VORNIC_HOME"), folder + "/home/");
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
-    p.start(QStringLiteral(VORNIC_BINARY), QStringList{"--batch"} + args);
+    p.start(QStringLiteral(VORNIC_BINARY), args);
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
         return {};
     }
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
+}
+
+inline BatchRun runBatch(const QString &folder, const QStringList &args)
+{
+    return runProgram(folder, QStringList{"--batch"} + args);
 }
 
 }  // namespace batchsupport

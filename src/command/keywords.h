@@ -98,5 +98,7 @@ inline constexpr char Replace[] = "REPLACE";
 inline constexpr char MacrosAsk[] = "MACROS?";
 inline constexpr char Editcolour[] = "EDITCOLOUR";
 inline constexpr char Quickview[] = "QUICKVIEW";
+// The page check, added after the menu items' commands.
+inline constexpr char Checkpage[] = "CHECKPAGE";
 
 }  // namespace kw

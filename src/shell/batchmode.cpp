@@ -3,6 +3,7 @@
 #include "command/macrorunner.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
+#include "pagecheck/checkpageactions.h"
 #include "platform/answersengine.h"
 #include "platform/paths.h"
 #include "shell/application.h"
@@ -106,7 +107,32 @@ int run(const QStringList &argumentsIn)
     bool saveRefused = false;
     for (const QString &text : app.messages().shownTexts())
         saveRefused |= text.startsWith(QLatin1String(DocumentFiles::ChangedOnDisk));
-    return result.failedLines > 0 || !answered || openFailed || saveRefused ? 1 : 0;
+    return result.failedLines > 0 || !answered || openFailed || saveRefused || pagecheck::batchFailed(app.env()) ? 1 : 0;
+}
+
+int check(const QStringList &files)
+{
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "%s\n", CheckUsage);
+        return 2;
+    }
+    const QString startFolder = QDir::currentPath();
+    Application app(Application::Mode::Batch);
+    app.mainWindow()->show();
+    app.runCommand(QStringLiteral("LOADSETUP"));
+    bool openFailed = false;
+    for (const QString &f : files) {
+        const QString path = QDir::toNativeSeparators(QFileInfo(QDir(startFolder), f).absoluteFilePath());
+        app.runCommand(QStringLiteral("OPEN}") + path);
+        DocumentWindow *doc = app.activeDocument();
+        if (!doc || !paths::samePath(doc->caption(), path)) {
+            openFailed = true;  // OPEN reported it on standard error
+            continue;
+        }
+        app.runCommand(QStringLiteral("CHECKPAGE"));
+        app.runCommand(QStringLiteral("CLOSECURRENTPAD"));
+    }
+    return openFailed || pagecheck::batchFailed(app.env()) ? 1 : 0;
 }
 
 }  // namespace batchmode

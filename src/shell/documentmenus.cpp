@@ -233,6 +233,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, tools, QObject::tr("&Custom Tags"), run("CUSTOMTAGS"));
     commandItem(app, tools, QObject::tr("&Custom Buttons"), run("CUSTOM}EDIT"));
     commandItem(app, tools, QObject::tr("&Browsers"), run("BROWSER}LIST"));
+    commandItem(app, tools, QObject::tr("Check &Page"), run("CHECKPAGE"), key("Ctrl+K"));
     tools->addSeparator();
     QMenu *selected = tools->addMenu(QObject::tr("&Selected Text"));
     commandItem(app, selected, QObject::tr("&Big Letter First"), run("BIG}FIRST"));

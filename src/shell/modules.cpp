@@ -11,6 +11,7 @@
 #include "htmltools/importactions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
+#include "pagecheck/checkpageactions.h"
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
@@ -43,4 +44,6 @@ void registerModuleActions(Application &app)
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
     diskcheck::install(app.env());
     journal::install(app.env());
+    pagecheck::registerCheckPageActions(app.env());
+    installPageCheckPanel(app);
 }

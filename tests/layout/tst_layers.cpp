@@ -5,9 +5,9 @@
 #include <QtTest>
 
 // The layers of src/ run one way: platform, then document and command, then
-// the tools (htmltools, palettes, wizards, web), then shell, then app. This
-// test reads every include of every file and fails on one that reaches into a
-// higher layer.
+// the tools (htmltools, palettes, wizards, web), then the page check, then
+// shell, then app. This test reads every include of every file and fails on
+// one that reaches into a higher layer.
 class TestLayers : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,9 @@ private slots:
         const QHash<QString, int> floor = {
             {QStringLiteral("platform"), 0},  {QStringLiteral("document"), 1}, {QStringLiteral("command"), 1},
             {QStringLiteral("htmltools"), 2}, {QStringLiteral("palettes"), 2}, {QStringLiteral("wizards"), 2},
-            {QStringLiteral("web"), 2},       {QStringLiteral("shell"), 3},    {QStringLiteral("app"), 4},
+            {QStringLiteral("web"), 2},       {QStringLiteral("shell"), 4},    {QStringLiteral("app"), 5},
+            // The page check works on documents and may use the tools; the shell places its panel.
+            {QStringLiteral("pagecheck"), 3},
         };
         QStringList offenders;
         for (const Include &inc : includes()) {

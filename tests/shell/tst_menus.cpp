@@ -134,6 +134,7 @@ void TestMenus::documentMenu_data()
         {"&Tools|&Custom Tags", "", "CUSTOMTAGS"},
         {"&Tools|&Custom Buttons", "", "CUSTOM}EDIT"},
         {"&Tools|&Browsers", "", "BROWSER}LIST"},
+        {"&Tools|Check &Page", "Ctrl+K", "CHECKPAGE"},
         {"&Tools|&Selected Text|&Big Letter First", "", "BIG}FIRST"},
         {"&Tools|&Selected Text|&All Big First Letter", "", "BIG}ALL"},
         {"&Tools|&Selected Text|&Wave", "", "WAVETEXT"},
