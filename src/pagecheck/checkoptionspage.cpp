@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using pagecheck::MarkupSettings;
 
 CheckOptionsPage::CheckOptionsPage(UserStore &store, QWidget *parent) : OptionsPage(parent), m_store(store)

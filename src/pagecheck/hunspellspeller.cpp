@@ -11,6 +11,8 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <optional>
+
 namespace pagecheck {
 
 namespace {
@@ -28,11 +30,11 @@ public:
         const QByteArray encoding = QByteArray::fromStdString(m_hunspell.get_dict_encoding());
         m_utf8 = encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
         if (!m_utf8) {
-            m_encoder = QStringEncoder(encoding.constData());
-            m_decoder = QStringDecoder(encoding.constData());
-            if (!m_encoder.isValid() || !m_decoder.isValid()) {
-                m_encoder = QStringEncoder(QStringConverter::Latin1);
-                m_decoder = QStringDecoder(QStringConverter::Latin1);
+            m_encoder.emplace(encoding.constData());
+            m_decoder.emplace(encoding.constData());
+            if (!m_encoder->isValid() || !m_decoder->isValid()) {
+                m_encoder.emplace(QStringConverter::Latin1);
+                m_decoder.emplace(QStringConverter::Latin1);
             }
         }
     }
@@ -69,21 +71,21 @@ private:
     {
         if (m_utf8)
             return word.toStdString();
-        return QByteArray(m_encoder.encode(word)).toStdString();
+        return QByteArray(m_encoder->encode(word)).toStdString();
     }
     QString decode(const std::string &s)
     {
         if (m_utf8)
             return QString::fromStdString(s);
-        return m_decoder.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+        return m_decoder->decode(QByteArrayView(s.data(), qsizetype(s.size())));
     }
 
     QString m_name;
     std::mutex m_mutex;
     Hunspell m_hunspell;
     bool m_utf8 = true;
-    QStringEncoder m_encoder;
-    QStringDecoder m_decoder;
+    std::optional<QStringEncoder> m_encoder;  // dictionaries in another encoding than UTF-8
+    std::optional<QStringDecoder> m_decoder;
 };
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "pagecheck/problem.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <vector>
 
@@ -19,12 +18,6 @@ struct MarkupReport {
     QString text;    // the message
 };
 
-/// A kind of report the checker can give, for choosing which to hide.
-struct ReportKind {
-    QString key;
-    QString description;
-};
-
 /// The markup check behind the page check: reads a page and reports its
 /// errors and warnings, in the version its doctype declares (HTML5 without
 /// one). It only reads: the page is never changed.
@@ -35,8 +28,6 @@ public:
     /// The reports for \a utf8 (lines ending in LF, CR LF or CR), in the order
     /// the checker made them, without the ones \a settings hides.
     virtual std::vector<MarkupReport> check(const QByteArray &utf8, const MarkupSettings &settings) = 0;
-    /// Every kind of markup report, by key.
-    virtual QList<ReportKind> reportKinds() const = 0;
 };
 
 }  // namespace pagecheck

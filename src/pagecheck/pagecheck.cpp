@@ -4,6 +4,8 @@
 #include "pagecheck/spellcheck.h"
 #include "pagecheck/textplaces.h"
 
+#include <iterator>
+
 namespace pagecheck {
 
 namespace {
@@ -41,6 +43,10 @@ QByteArray markupInput(const QString &text)
 CheckResult checkPage(const CheckRequest &request, const CheckServices &services, CheckProgress *progress)
 {
     CheckResult result;
+    if (cancelled(progress)) {
+        result.cancelled = true;
+        return result;
+    }
     const std::atomic<bool> *cancel = progress ? &progress->cancel : nullptr;
     const TextPlaces places(request.text);
     std::vector<Problem> &problems = result.problems;

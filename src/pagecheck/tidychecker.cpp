@@ -3,7 +3,6 @@
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -29,8 +28,6 @@ void applyOptions(TidyDoc doc, const MarkupSettings &settings)
     tidyOptSetBool(doc, TidyShowInfo, no);
     tidyOptSetBool(doc, TidyShowWarnings, settings.showWarnings ? yes : no);
     tidyOptSetInt(doc, TidyAccessibilityCheckLevel, ulong(settings.accessibilityLevel));
-    if (!settings.hiddenReports.isEmpty())
-        tidyOptSetValue(doc, TidyMuteReports, settings.hiddenReports.join(u',').toLatin1().constData());
 }
 
 std::optional<Severity> severityOf(TidyReportLevel level)
@@ -52,7 +49,9 @@ Bool TIDY_CALL collect(TidyMessage message)
 {
     auto *collected = static_cast<Collected *>(tidyGetAppData(tidyGetMessageDoc(message)));
     const std::optional<Severity> severity = severityOf(tidyGetMessageLevel(message));
-    if (!severity || tidyGetMessageIsMuted(message))
+    // The hidden kinds are left out here rather than by Tidy's own mute-reports
+    // option, whose flag this version of the library does not always set.
+    if (!severity)
         return no;
     const QString key = QString::fromLatin1(tidyGetMessageKey(message));
     if (collected->settings->hiddenReports.contains(key))
@@ -92,20 +91,6 @@ std::vector<MarkupReport> TidyChecker::check(const QByteArray &utf8, const Marku
     tidyBufFree(&errors);
     tidyRelease(doc);
     return std::move(collected.reports);
-}
-
-QList<ReportKind> TidyChecker::reportKinds() const
-{
-    QList<ReportKind> kinds;
-    TidyIterator it = getErrorCodeList();
-    while (it) {
-        const uint code = getNextErrorCode(&it);
-        if (code <= REPORT_MESSAGE_FIRST || code >= REPORT_MESSAGE_LAST)
-            continue;
-        kinds.append({QString::fromLatin1(tidyErrorCodeAsKey(code)), QString::fromUtf8(tidyDefaultString(code))});
-    }
-    std::sort(kinds.begin(), kinds.end(), [](const ReportKind &a, const ReportKind &b) { return a.key < b.key; });
-    return kinds;
 }
 
 }  // namespace pagecheck

@@ -13,7 +13,6 @@ class TidyChecker : public MarkupChecker
 {
 public:
     std::vector<MarkupReport> check(const QByteArray &utf8, const MarkupSettings &settings) override;
-    QList<ReportKind> reportKinds() const override;
 
 private:
     // One page at a time: the library keeps a little state of its own between documents.

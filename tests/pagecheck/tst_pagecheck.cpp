@@ -270,26 +270,24 @@ void TestPageCheck::settingsHideReports()
     CheckRequest request;
     request.checkLinks = request.checkSpelling = false;
     request.text = page;
-    const QStringList all = rows(checkPage(request, {&tidy, nullptr}).problems);
-    QVERIFY2(all.contains("3:1 warning: <p> proprietary attribute \"colour\""), qPrintable(all.join(u'\n')));
-    QVERIFY(all.contains("3:17 error: <foo> is not recognized!"));
+    auto check = [&] { return rows(checkPage(request, {&tidy, nullptr}).problems); };
+    QCOMPARE(check(), (QStringList{"3:1 warning: <p> proprietary attribute \"colour\"",
+                                   "3:17 warning: <img> lacks \"alt\" attribute", "3:34 error: <foo> is not recognized!",
+                                   "3:34 warning: discarding unexpected <foo>"}));
     // Errors are always shown; warnings can be hidden all at once or by kind.
     request.markup.showWarnings = false;
-    QCOMPARE(rows(checkPage(request, {&tidy, nullptr}).problems), QStringList{"3:17 error: <foo> is not recognized!"});
+    QCOMPARE(check(), QStringList{"3:34 error: <foo> is not recognized!"});
     request.markup.showWarnings = true;
-    request.markup.hiddenReports = QStringList{"PROPRIETARY_ATTRIBUTE"};
-    QVERIFY(!rows(checkPage(request, {&tidy, nullptr}).problems).contains("3:1 warning: <p> proprietary attribute \"colour\""));
-    // The accessibility checks add their own warnings (an image without a text).
+    request.markup.hiddenReports = QStringList{"PROPRIETARY_ATTRIBUTE", "DISCARDING_UNEXPECTED"};
+    QCOMPARE(check(), (QStringList{"3:17 warning: <img> lacks \"alt\" attribute", "3:34 error: <foo> is not recognized!"}));
+    // The accessibility checks report on their own setting, even with the warnings hidden.
     request.markup.hiddenReports.clear();
+    request.markup.showWarnings = false;
     request.markup.accessibilityLevel = 1;
-    const QStringList access = rows(checkPage(request, {&tidy, nullptr}).problems);
-    QVERIFY2(access.size() > all.size(), qPrintable(access.join(u'\n')));
-    QVERIFY(access.filter(QRegularExpression("^3:17 warning: \\[1\\.1\\.1\\.1\\]: <img> missing 'alt' text")).size() == 1
-            || access.filter(QStringLiteral("[1.1.1.1]")).size() == 1);
-    // The kinds offered for hiding are Tidy's markup reports.
-    const QList<ReportKind> kinds = tidy.reportKinds();
-    QVERIFY(std::any_of(kinds.begin(), kinds.end(), [](const ReportKind &k) { return k.key == u"PROPRIETARY_ATTRIBUTE"; }));
-    QVERIFY(std::none_of(kinds.begin(), kinds.end(), [](const ReportKind &k) { return k.key.startsWith(u"STRING_"); }));
+    QCOMPARE(check(), (QStringList{"3:17 warning: [2.1.1.1]: ensure information not conveyed through color alone (image).",
+                                   "3:17 warning: [1.1.1.1]: <img> missing 'alt' text.",
+                                   "3:17 warning: [1.1.2.1]: <img> missing 'longdesc' and d-link.",
+                                   "3:34 error: <foo> is not recognized!"}));
 }
 
 void TestPageCheck::settingsInTheUserStore()
@@ -318,7 +316,7 @@ void TestPageCheck::links_data()
     QTest::newRow("every attribute") << "<body background=a.gif><form action=b.cgi><script src='c.js'></script>"
                                      << QStringList{"1:18 error: broken link \"a.gif\": no such file",
                                                     "1:37 error: broken link \"b.cgi\": no such file",
-                                                    "1:55 error: broken link \"c.js\": no such file"};
+                                                    "1:56 error: broken link \"c.js\": no such file"};
     QTest::newRow("query and escapes") << "<a href=\"other.html?x=1\"><a href=\"img/logo%2Epng\">" << QStringList();
     QTest::newRow("folder") << "<a href=\"img/\"><a href=\"../site/img\">" << QStringList();
     QTest::newRow("anchor in the page") << "<a href=\"#b\"></a><p id=\"b\"><a name=\"c\" href=\"#c\">" << QStringList();
@@ -334,7 +332,7 @@ void TestPageCheck::links_data()
         << "<a href=\"http://a.example/\"><a href=\"https://b.example/\"><a href=\"http://a.example/\"><img src=\"//c.example/x\">"
         << QStringList{"1:10 note: remote link \"http://a.example/\" not checked (2 times)",
                        "1:38 note: remote link \"https://b.example/\" not checked",
-                       "1:103 note: remote link \"//c.example/x\" not checked"};
+                       "1:96 note: remote link \"//c.example/x\" not checked"};
     QTest::newRow("not checked, not listed") << "<a href=\"mailto:x@y\"><a href=\"javascript:go()\"><img src=\"data:x\">"
                                              << QStringList();
     QTest::newRow("a drive path is no scheme") << "<img src=\"C:\\web\\x.gif\">"
@@ -365,7 +363,7 @@ void TestPageCheck::untitledPage()
     QCOMPARE(rows(result.problems),
              (QStringList{QStringLiteral("1:1 note: ") + QLatin1String(UntitledPageText),
                           "1:27 error: broken link \"#none\": no anchor \"none\"",
-                          QStringLiteral("1:62 error: broken link \"%1/img/none.png\": no such file").arg(Site)}));
+                          QStringLiteral("1:61 error: broken link \"%1/img/none.png\": no such file").arg(Site)}));
     QCOMPARE(result.summary.brokenLinks, 2);
 }
 
@@ -401,7 +399,7 @@ void TestPageCheck::words_data()
     QTest::addColumn<QStringList>("words");  // "word@offset+length"
     QTest::newRow("text between tags") << "<p>One <b>two</b></p>" << QStringList{"One@3+3", "two@10+3"};
     QTest::newRow("alt and title, no other values")
-        << "<img alt=\"red car\" src=\"blue\"><a title='Go'>" << QStringList{"red@10+3", "car@14+3", "Go@42+2"};
+        << "<img alt=\"red car\" src=\"blue\"><a title='Go'>" << QStringList{"red@10+3", "car@14+3", "Go@40+2"};
     QTest::newRow("not script, style, comments")
         << "<script>var x</script><style>p {}</style><!-- note -->ok" << QStringList{"ok@54+2"};
     QTest::newRow("references decoded") << "caf&eacute; na&#239;ve" << QStringList{QStringLiteral("café@0+11"), QStringLiteral("naïve@12+10")};

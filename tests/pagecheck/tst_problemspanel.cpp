@@ -2,6 +2,7 @@
 // with its rows and summary, the caret put on a problem (also in a line kept
 // in chunks), stepping with Alt+Down and Alt+Up, the panel following the
 // active document and marking a changed page, the word menu, and cancelling.
+#include "../dialogscript.h"
 #include "../testsupport.h"
 #include "problemsfixture.h"
 
