@@ -33,6 +33,15 @@ inline const QStringList &rows()
     return expected;
 }
 
+/// A line of 10,000 characters: a paragraph of known words, then \a tail.
+inline QString longLine(const QString &tail)
+{
+    QString line = QStringLiteral("<p>");
+    while (line.size() + 5 + tail.size() <= 10000)
+        line += QStringLiteral("text ");
+    return line + QString(10000 - tail.size() - line.size(), u' ') + tail;
+}
+
 inline QString summary() { return QStringLiteral("1 error, 8 warnings, 3 broken links, 2 words"); }
 
 }  // namespace problemsfixture

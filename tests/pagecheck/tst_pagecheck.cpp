@@ -221,11 +221,7 @@ void TestPageCheck::problemsFixture()
 void TestPageCheck::longLine()
 {
     // Line 3 holds 10,000 characters, its problems near the end.
-    const QString tail = QStringLiteral("<img src=\"gone.png\" alt=\"x\" colour=\"red\"> recieve</p>");
-    QString line = QStringLiteral("<p>");
-    while (line.size() + tail.size() < 10000)
-        line += QStringLiteral("text ");
-    line = line.left(10000 - tail.size()) + tail;
+    const QString line = problemsfixture::longLine(QStringLiteral("<img src=\"gone.png\" alt=\"x\" colour=\"red\"> recieve</p>"));
     QCOMPARE(line.size(), 10000);
     const int img = int(line.indexOf(u"<img")) + 1;
     CheckRequest request;

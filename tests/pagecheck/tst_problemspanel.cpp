@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QtTest>
@@ -59,6 +60,7 @@ private slots:
     void wordMenu();
     void hideAKindOfWarning();
     void escapeCancels();
+    void realPage();
 
 private:
     PageCheckRunner &runner() { return pagecheck::runner(m_app->env()); }
@@ -117,10 +119,14 @@ void TestProblemsPanel::doubleClickAndEnterPutTheCaret()
     checkAndWait();
     const QString text = doc->currentPane()->text();
     QTreeView *list = panel().list();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
+    QCoreApplication::processEvents();
     // Row 6: the missing image at 9:11.
     const QModelIndex image = panel().model()->index(6, ProblemsModel::MessageColumn);
     list->scrollTo(image);
     const QPoint at = list->visualRect(image).center();
+    // As the system delivers a double-click: a click, then the double-click's own press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(doc->currentPane()->selStart(), offsetOf(text, 9, 11));
     QCOMPARE(doc->currentPane()->selLength(), 0);
@@ -208,11 +214,7 @@ void TestProblemsPanel::longLineInChunks()
     // A 10,000-character line, which the pane keeps in chunks: the place of a
     // problem near its end is found in the document's own offsets.
     QTemporaryDir dir;
-    const QString tail = QStringLiteral("<img src=\"gone.png\" alt=\"x\"> recieve</p>");
-    QString line = QStringLiteral("<p>");
-    while (line.size() + tail.size() < 10000)
-        line += QStringLiteral("text ");
-    line = line.left(10000 - tail.size()) + tail;
+    const QString line = problemsfixture::longLine(QStringLiteral("<img src=\"gone.png\" alt=\"x\"> recieve</p>"));
     const QString page = QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"en\"><head><title>Long</title></head><body>\r\n")
                        + line + QStringLiteral("\r\n</body></html>\r\n");
     QVERIFY(testsupport::writeAll(dir.filePath("long.html"), page.toUtf8()));
@@ -231,8 +233,12 @@ void TestProblemsPanel::longLineInChunks()
 void TestProblemsPanel::wordMenu()
 {
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(problemsfixture::page(), dir.filePath("problems.html")));
+    for (const char *name : {"problems.html", "other.html", "img/logo.png"}) {
+        QVERIFY(QDir(dir.path()).mkpath("img"));
+        QVERIFY(QFile::copy(problemsfixture::site() + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name))));
+    }
     DocumentWindow *doc = open(dir.filePath("problems.html"));
+    QCOMPARE(panelRows(panel()).size(), 0);
     checkAndWait();
     // A markup row that is no warning, and a link, have no menu.
     QVERIFY(!runner().rowMenu(12, &panel()));
@@ -278,11 +284,11 @@ void TestProblemsPanel::hideAKindOfWarning()
     QCOMPARE(menu->actions().size(), 1);
     menu->actions().first()->trigger();
     QVERIFY(panelRows(panel()).filter(QStringLiteral("inserting implicit")).isEmpty());
-    QCOMPARE(panel().summary(), QStringLiteral("1 error, 4 warnings, 3 broken links, 2 words"));
+    QCOMPARE(panel().summary(), QStringLiteral("1 error, 5 warnings, 3 broken links, 2 words"));
     // Kept for the next checks, in the per-user store.
     QCOMPARE(pagecheck::MarkupSettings::load(m_app->userStore()).hiddenReports, QStringList{"INSERTING_TAG"});
     checkAndWait();
-    QCOMPARE(panel().summary(), QStringLiteral("1 error, 4 warnings, 3 broken links, 2 words"));
+    QCOMPARE(panel().summary(), QStringLiteral("1 error, 5 warnings, 3 broken links, 2 words"));
 }
 
 void TestProblemsPanel::escapeCancels()
@@ -311,6 +317,29 @@ void TestProblemsPanel::escapeCancels()
     testsupport::newDocumentWithText(*m_app, QStringLiteral("<!DOCTYPE html><html><head><title>T</title></head><body><p>x</p></body></html>"));
     checkAndWait();
     QCOMPARE(panel().summary(), QStringLiteral("0 errors, 0 warnings, 0 broken links, 0 words"));
+}
+
+void TestProblemsPanel::realPage()
+{
+    // A page of Debian's python3.11-doc as the user sees it; with
+    // $VORNIC_SCREENSHOTS set, a picture of the window goes there for a look by eye.
+    const QString page = QStringLiteral("/usr/share/doc/python3.11/html/library/bisect.html");
+    if (!QFile::exists(page))
+        QSKIP("page not installed (apt-get install -y python3.11-doc)");
+    m_app->mainWindow()->resize(1100, 760);
+    open(page);
+    checkAndWait();
+    QVERIFY(panel().model()->rowCount() > 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ errors?, \\d+ warnings?, \\d+ broken links?, \\d+ words?$"))
+                 .match(panel().summary())
+                 .hasMatch(),
+             qPrintable(panel().summary()));
+    runner().goTo(3);
+    const QString shots = qEnvironmentVariable("VORNIC_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_app->mainWindow()->grab().save(shots + QStringLiteral("/problems-panel.png")));
+    }
 }
 
 QTEST_MAIN(TestProblemsPanel)
