@@ -95,14 +95,15 @@ void TestCheckPageBatch::checkOption()
     if (files.contains("problems.html"))
         expected << compilerLines(QDir::toNativeSeparators(dir.filePath("problems.html")));
     if (files.contains("warnings.html"))
-        expected << QDir::toNativeSeparators(dir.filePath("warnings.html")) + QStringLiteral(":3:12: warning: missing </b>");
+        expected << QDir::toNativeSeparators(dir.filePath("warnings.html")) + QStringLiteral(":3:15: warning: missing </b> before </p>");
     QCOMPARE(outputLines(run), expected);
 }
 
 void TestCheckPageBatch::optionsPageFromAnswers()
 {
-    // The Check Page page filled in the way a user does; the next check shows
-    // no warnings, and the choices are in the per-user store, not in setupinfo.ini.
+    // The Check Page page filled in the way a user does; the next check lists
+    // the accessibility reports instead of the markup warnings, and the choices
+    // are in the per-user store, not in setupinfo.ini.
     QTemporaryDir dir;
     copySite(dir.path());
     QVERIFY(testsupport::writeAll(dir.filePath("options.qms"), "OPTIONS\r\nCHECKPAGE\r\n"));
@@ -116,13 +117,16 @@ press = Save Setup
     const auto run = batchsupport::runBatch(dir.path(), {"options.qms", "--answers", "options.ans", "problems.html"});
     QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
     QCOMPARE(run.exitCode, 1);
-    const QStringList lines = outputLines(run);
-    QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.filter(QStringLiteral(": warning: ")).filter(QStringLiteral("unknown word")).size()
-                 == lines.filter(QStringLiteral(": warning: ")).size(),
-             qPrintable(run.output));  // the only warnings left are words
-    QVERIFY(lines.contains(QDir::toNativeSeparators(dir.filePath("problems.html"))
-                           + QStringLiteral(":12:16: error: <unknown> is not recognized!")));
+    // No markup warning is left but the accessibility checks' own ("[1.1.2.1]: ...");
+    // the words and the links are checked as before.
+    const QStringList warnings = outputLines(run).filter(QStringLiteral(": warning: "));
+    QVERIFY2(!warnings.filter(QStringLiteral(": warning: [")).isEmpty(), qPrintable(run.output));
+    for (const QString &line : warnings)
+        QVERIFY2(line.contains(QLatin1String(": warning: [")) || line.contains(QLatin1String(": warning: unknown word")),
+                 qPrintable(line));
+    const QString page = QDir::toNativeSeparators(dir.filePath("problems.html"));
+    QVERIFY(outputLines(run).contains(page + QStringLiteral(":12:16: error: <unknown> is not recognized!")));
+    QVERIFY(outputLines(run).contains(page + QStringLiteral(":9:11: error: broken link \"img/missing.png\": no such file")));
     const pagecheck::MarkupSettings stored = pagecheck::MarkupSettings::load(UserStore());
     QCOMPARE(stored.showWarnings, false);
     QCOMPARE(stored.accessibilityLevel, 1);
