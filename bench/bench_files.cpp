@@ -5,7 +5,7 @@
 // Run: VORNIC_BENCH_CORPUS=build-bench/corpus build-bench/bench/bench_files
 #include "benchsupport.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QTemporaryDir>
 

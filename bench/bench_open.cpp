@@ -4,7 +4,7 @@
 // memory the later ones reuse. Prints the median of several runs, and where
 // the time goes. Run with bench/run.sh.
 #include "benchsupport.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"

@@ -5,8 +5,10 @@
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/printlayout.h"
-#include "document/searchactions.h"
+#include "output/printlayout.h"
+#include "output/printsetup.h"
+#include "search/searchactions.h"
+#include "search/searchstate.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 
@@ -106,7 +108,7 @@ int main(int argc, char **argv)
             d.findChild<QPushButton *>(QStringLiteral("cmdReplaceAll"))->click();
             return d.result();
         });
-        app.state().search.matchCase = true;
+        app.state().part<SearchState>().matchCase = true;
         const auto endToEnd = measure(
             5,
             [&] {
@@ -140,9 +142,9 @@ int main(int argc, char **argv)
     if (wanted("find")) {
         // Find Next from the top to a text near the end.
         reset(page + QStringLiteral("\r\nneedle-at-the-end"));
-        app.state().search.text = QStringLiteral("NEEDLE-at-the-END");
-        app.state().search.matchCase = false;
-        app.state().search.direction = SearchDirection::Down;
+        app.state().part<SearchState>().text = QStringLiteral("NEEDLE-at-the-END");
+        app.state().part<SearchState>().matchCase = false;
+        app.state().part<SearchState>().direction = SearchDirection::Down;
         report("Find Next over 10 MB (case ignored)",
                measure(7, [&] { app.runCommand(QStringLiteral("FINDNEXT")); }, [&] { pane->setSelStart(1); }),
                "< 50 ms");
@@ -150,11 +152,11 @@ int main(int argc, char **argv)
 
     if (wanted("print")) {
         reset(page);
-        app.state().printing.outputPdf = home.filePath(QStringLiteral("page.pdf"));
+        app.state().part<PrintSetup>().outputPdf = home.filePath(QStringLiteral("page.pdf"));
         report("PRINT 10 MB page to PDF", measure(3, [&] { app.runCommand(QStringLiteral("PRINT")); }), "< 10000 ms");
         std::printf("  PDF size of the last job: %lld MB\n",
-                    static_cast<long long>(QFileInfo(printlayout::numberedPdfPath(app.state().printing.outputPdf,
-                                                                                  app.state().printing.jobsWritten))
+                    static_cast<long long>(QFileInfo(printlayout::numberedPdfPath(app.state().part<PrintSetup>().outputPdf,
+                                                                                  app.state().part<PrintSetup>().jobsWritten))
                                                .size()
                                            / (1024 * 1024)));
     }

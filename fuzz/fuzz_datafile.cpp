@@ -1,7 +1,7 @@
 // Settings, macro and data files: the per-line decoder and the line splitter.
 // Every line of the split holds no line end, and the lines with one end each
 // between them make up the whole text again.
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -1,7 +1,7 @@
 // Opening a document: encoding and line-end detection. A file that opens
 // without edits saves back to the same bytes.
-#include "document/documentfile.h"
-#include "document/lineends.h"
+#include "storage/documentfile.h"
+#include "storage/lineends.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -1,5 +1,5 @@
 // The URL Manager's link import from an HTML page or bookmark file.
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

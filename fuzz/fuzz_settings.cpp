@@ -1,6 +1,6 @@
 // The settings file "setupinfo.ini": whatever reads must write back and read
 // again to the same settings.
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -1,5 +1,5 @@
 // The URL list "urls.dat" and the URL Manager's list lines.
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -15,18 +15,24 @@ struct BatchRun {
     QString output;  // standard output
 };
 
-/// vornic-html ARGS, headless, in \a folder.
-inline BatchRun runProgram(const QString &folder, const QStringList &args)
+/// The environment of a batch run in \a folder: no display, the program folder \a folder + "/home/".
+inline QProcessEnvironment environment(const QString &folder)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // batch mode must choose offscreen itself
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("VORNIC_HOME"), folder + "/home/");
-    p.setProcessEnvironment(env);
+    env.insert(QStringLiteral("VORNIC"), QStringLiteral(VORNIC_BINARY));
+    return env;
+}
+
+inline BatchRun run(const QString &folder, const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment(folder));
     p.setWorkingDirectory(folder);
-    p.start(QStringLiteral(VORNIC_BINARY), args);
+    p.start(program, args);
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -36,9 +42,22 @@ inline BatchRun runProgram(const QString &folder, const QStringList &args)
             QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
+/// vornic-html ARGS, headless, in \a folder.
+inline BatchRun runProgram(const QString &folder, const QStringList &args)
+{
+    return run(folder, QStringLiteral(VORNIC_BINARY), args);
+}
+
 inline BatchRun runBatch(const QString &folder, const QStringList &args)
 {
-    return runProgram(folder, QStringList{"--batch"} + args);
+    return run(folder, QStringLiteral(VORNIC_BINARY), QStringList{"--batch"} + args);
+}
+
+/// Runs \a script with bash in \a folder; "$VORNIC" names the program (for
+/// command lines only a shell can build, such as process substitution).
+inline BatchRun runShell(const QString &folder, const QString &script)
+{
+    return run(folder, QStringLiteral("bash"), {QStringLiteral("-c"), script});
 }
 
 }  // namespace batchsupport

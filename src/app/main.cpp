@@ -1,18 +1,17 @@
 #include "platform/allocator.h"
+#include "shell/appidentity.h"
 #include "shell/application.h"
 #include "shell/batchmode.h"
 #include "shell/instanceserver.h"
-#include "shell/productinfo.h"
 #include "shell/startup.h"
 #ifdef VORNIC_HAVE_WEBENGINE
-#include "document/webengine/webpageview.h"
+#include "output/webengine/webpageview.h"
 #endif
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -130,12 +129,7 @@ int main(int argc, char *argv[])
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vornic"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vornic HTML 97"));
-    QApplication::setApplicationVersion(QStringLiteral(VORNIC_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vornic-html"));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(productinfo::IconResource)));
+    appidentity::apply();
 
     if (parser.isSet(checkOption))
         return batchmode::check(parser.positionalArguments());
@@ -165,6 +159,6 @@ int main(int argc, char *argv[])
     server.listen();
     startup::run(app, files.value(0));
     for (qsizetype i = 1; i < files.size(); ++i)
-        app.runCommand(QStringLiteral("OPEN}") + files[i]);
+        app.openFile(files[i]);
     return qapp.exec();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "document/previewcopy.h"
-#include "document/printsetup.h"
-#include "document/searchstate.h"
-#include "document/settings.h"
+#include "storage/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +8,22 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+
+/// Sets \a flag for the life of the scope, then puts back the value it had.
+/// ScopedFlag quiet(state.colouringBusy): text that is set or moved without
+/// being coloured or marking its document changed.
+class ScopedFlag
+{
+public:
+    explicit ScopedFlag(bool &flag, bool value = true) : m_flag(flag), m_was(flag) { flag = value; }
+    ~ScopedFlag() { m_flag = m_was; }
+    ScopedFlag(const ScopedFlag &) = delete;
+    ScopedFlag &operator=(const ScopedFlag &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
 
 /// Whether a macro is running, and whether its current line was recognised.
 enum class MacroState { Idle = 0, Running = 1, LineFailed = 2 };
@@ -26,7 +39,8 @@ struct AppState {
     AppState &operator=(const AppState &) = delete;
 
     /// The application-wide state of a tool above this layer (the dictionaries,
-    /// the URL list, the custom tags, the external browsers): one T for the
+    /// the URL list, the custom tags, the external browsers, the search, the
+    /// printer choices, the preview copies): one T for the
     /// whole application, made on first use. This layer knows nothing of T.
     template <class T>
     T &part() const
@@ -70,10 +84,6 @@ struct AppState {
     bool browserActivationFailed = false;
     int activeDocumentIndex = 0;
     int currentCustomButton = 1;
-
-    SearchState search;
-    PrintSetup printing;
-    previewcopy::PreviewState preview;  // the preview copies
 
 private:
     mutable std::unordered_map<std::type_index, std::shared_ptr<void>> m_parts;

@@ -109,6 +109,8 @@ const std::vector<Row> &rows()
         row({kw::MacrosAsk}),
         row({kw::Editcolour}),
         row({kw::Quickview}),
+        // Find and Replace in Files.
+        row({kw::Findinfiles}),
         // The page check: markup, links and spelling of the active document.
         row({kw::Checkpage}),
     };

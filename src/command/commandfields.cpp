@@ -15,3 +15,15 @@ CommandFields CommandFields::split(const QString &command)
         f.field[index] = command.mid(start);
     return f;
 }
+
+QString CommandFields::text() const
+{
+    qsizetype last = 0;
+    for (qsizetype i = 0; i < qsizetype(field.size()); ++i)
+        if (!field[size_t(i)].isEmpty())
+            last = i;
+    QString joined = field[0];
+    for (qsizetype i = 1; i <= last; ++i)
+        joined += u'}' + field[size_t(i)];
+    return joined;
+}

@@ -13,4 +13,7 @@ struct CommandFields {
 
     /// Splits \a command; text after a fifth "}" is dropped.
     static CommandFields split(const QString &command);
+    /// The fields joined by "}" as a command string, up to the last non-empty
+    /// one (how a command given by its fields is shown in the history).
+    QString text() const;
 };

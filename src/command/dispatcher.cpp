@@ -4,6 +4,7 @@
 #include "command/commandchain.h"
 #include "platform/messages.h"
 
+#include <cstdio>
 #include <exception>
 
 const std::vector<Dispatcher::Row> &Dispatcher::chain() { return commandchain::rows(); }
@@ -39,15 +40,42 @@ void Dispatcher::record(const QString &command)
         m_state.lastCommand = command;
 }
 
+void Dispatcher::reportFailedStep(const QString &command, const char *what)
+{
+    const QString text = QString::fromLatin1(StepFailedText) + QStringLiteral("\r\n") + command
+                         + QStringLiteral("\r\n") + QString::fromLocal8Bit(what);
+    if (m_messages.mode() == Messages::Mode::Batch) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return;
+    }
+    m_messages.show(text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
 void Dispatcher::runCommand(const QString &command)
 {
     if (command.startsWith(u';') || command.trimmed().isEmpty())
         return;
+    run(command, CommandFields::split(command));
+}
+
+void Dispatcher::runFields(const CommandFields &fields)
+{
+    const QString command = fields.text();
+    if (command.trimmed().isEmpty())
+        return;
+    run(command, fields);
+}
+
+void Dispatcher::run(const QString &command, const CommandFields &fields)
+{
     record(command);
 
     CommandContext ctx;
     ctx.command = command;
-    ctx.fields = CommandFields::split(command);
+    ctx.fields = fields;
 
     const bool isMessage = ctx.fields.keyword().compare(QLatin1String("MESSAGE"), Qt::CaseInsensitive) == 0;
     if (!isMessage)
@@ -57,12 +85,13 @@ void Dispatcher::runCommand(const QString &command)
     if (rowIndex >= 0) {
         const Row &r = chain()[size_t(rowIndex)];
         ctx.stop = r.stops;
-        // A failing step is skipped silently; it never stops the later steps.
+        // A failing step is reported; it never stops the later steps.
         const auto it = m_actions.constFind(r.keywords.first());
         if (it != m_actions.constEnd()) {
             try {
                 it.value()(ctx);
-            } catch (const std::exception &) {
+            } catch (const std::exception &e) {
+                reportFailedStep(command, e.what());
             }
         }
         if (ctx.stop)

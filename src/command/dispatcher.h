@@ -29,6 +29,9 @@ public:
     using Action = std::function<void(CommandContext &)>;
 
     static constexpr const char *ErrorText = "Macro error with command :";
+    /// The report of a step that failed with an exception: this text, the
+    /// command and the exception's own text, each on a line.
+    static constexpr const char *StepFailedText = "Error in a step of the command :";
 
     using Row = commandchain::Row;
 
@@ -45,6 +48,10 @@ public:
 
     /// Executes one command string. Re-entrant.
     void runCommand(const QString &command);
+    /// Executes a command whose fields are already known, with the same steps
+    /// as runCommand: a name from outside (a file path) reaches the action
+    /// whole, though it may hold "}". The history records the fields joined by "}".
+    void runFields(const CommandFields &fields);
 
     /// Index of the row that \a fields would run, or -1 when nothing matches.
     static int matchRow(const CommandFields &fields);
@@ -60,6 +67,10 @@ signals:
 
 private:
     void record(const QString &command);
+    /// Reports a step that failed: on standard error in a batch run (where no
+    /// box may wait and the answers file is not asked), else through the message seam.
+    void reportFailedStep(const QString &command, const char *what);
+    void run(const QString &command, const CommandFields &fields);
 
     AppState &m_state;
     Messages &m_messages;

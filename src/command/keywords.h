@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The keywords of the command language, one constant each, in the order of
 // the dispatcher's chain. Every part of the program that sends or handles a
 // command names its keyword through these.
@@ -98,7 +100,32 @@ inline constexpr char Replace[] = "REPLACE";
 inline constexpr char MacrosAsk[] = "MACROS?";
 inline constexpr char Editcolour[] = "EDITCOLOUR";
 inline constexpr char Quickview[] = "QUICKVIEW";
+inline constexpr char Findinfiles[] = "FINDINFILES";
 // The page check, added after the menu items' commands.
 inline constexpr char Checkpage[] = "CHECKPAGE";
+
+inline QString fieldText(const char *field) { return QString::fromUtf8(field); }
+inline const QString &fieldText(const QString &field) { return field; }
+
+/// A command string: \a keyword, then each field after a "}":
+/// command(kw::Import, "TEXT") is "IMPORT}TEXT".
+template <typename... Fields>
+QString command(const char *keyword, const Fields &...fields)
+{
+    QString text = QString::fromLatin1(keyword);
+    ((text += u'}', text += fieldText(fields)), ...);
+    return text;
+}
+
+/// The spellings in which the menus, the toolbar and the pop-up menu send
+/// these keywords (a command goes into the history as it was sent).
+namespace sent {
+inline constexpr char Cut[] = "Cut";
+inline constexpr char Copy[] = "Copy";
+inline constexpr char Paste[] = "Paste";
+inline constexpr char PasteLower[] = "paste";
+inline constexpr char Delete[] = "Delete";
+inline constexpr char Credits[] = "Credits";
+}  // namespace sent
 
 }  // namespace kw

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/macroeditor.h"
 #include "command/macrofiles.h"
 #include "platform/dialogrunner.h"
@@ -106,11 +107,11 @@ void MacroDialog::editSelected()
         return;
     }
     QString text;
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     const bool read = macrofiles::read(m_env.state.programFolder + name, &text);
-    m_env.documents.setBusy(false);
+    busy.end();
     if (!read) {
-        m_env.messages.show(QString::fromLatin1(CannotOpen) + name);
+        m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + name);
         return;
     }
     m_env.state.wizardResult = text;
@@ -137,7 +138,7 @@ void MacroDialog::deleteSelected()
         != QMessageBox::Yes)
         return;
     if (!QFile::remove(m_env.state.programFolder + name))
-        m_env.messages.show(QString::fromLatin1(CannotDelete) + name + "`");
+        m_env.messages.showFailure(QString::fromLatin1(CannotDelete) + name + "`");
     refresh();
 }
 

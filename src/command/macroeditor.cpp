@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/commandbrowser.h"
 #include "command/macrofiles.h"
 #include "platform/messages.h"
@@ -68,11 +69,11 @@ MacroEditor::MacroEditor(ActionEnv &env, QWidget *parent)
 
 bool MacroEditor::save()
 {
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     QString error;
     const bool saved = macrofiles::write(m_env.state.programFolder + m_name,
                                          macrofiles::toFileText(m_text->toPlainText()), &error);
-    m_env.documents.setBusy(false);
+    busy.end();
     if (!saved)
         m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
     return saved;

@@ -1,7 +1,7 @@
 #include "command/macrofiles.h"
 
 #include "command/commandfields.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QDir>
 

@@ -10,6 +10,8 @@ namespace macrorunner {
 
 constexpr const char *NoMacroSelected = "No Macros Selected";
 constexpr const char *CannotOpenMacro = "Can't open macro : ";
+/// How often pending window events run while a macro runs (at most).
+constexpr int EventIntervalMs = 5;
 
 /// The line-error message for line k (0-based) with its text.
 QString lineErrorText(int k, const QString &line);

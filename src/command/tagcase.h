@@ -6,8 +6,8 @@
 /// The insertion rules' pure text functions.
 namespace tagcase {
 
-/// The tag scanner the tag case rules share (NormaliseTagCase and the
-/// whole-document case transform): calls \a caseRun(from, to) for each run of
+/// The tag scanner the tag case rules share (NormaliseTagCase, which keeps
+/// comments out of it, and the whole-document case transform): calls \a caseRun(from, to) for each run of
 /// \a text whose case they change, in order. That is the text inside tags
 /// except double-quoted values. A "<" starts a tag, even inside quotes; a ">"
 /// ends it, even inside quotes. The "<", ">" and quote marks themselves may
@@ -53,8 +53,9 @@ void forEachCaseRun(QStringView text, CaseRun &&caseRun)
     }
 }
 
-/// Brings the text inside tags to upper (or lower) case; text between tags and
-/// quoted attribute values keep their case. A ">" ends the tag state even
+/// Brings the text inside tags to upper (or lower) case; text between tags,
+/// quoted attribute values and comments (from "<!--" to the next "-->", or to
+/// the end when none follows) keep their case. A ">" ends the tag state even
 /// inside quotes.
 QString normalise(const QString &text, bool uppercase);
 

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
@@ -19,11 +19,10 @@ bool reload(ActionEnv &env, DocumentWindow *doc)
     const documentfile::ReadResult read = documentfile::readFile(doc->caption());
     if (read.error != documentfile::ReadError::None)
         return false;
-    AppState &state = env.state;
-    const bool wasBusy = state.colouringBusy;
-    state.colouringBusy = true;
-    doc->currentPane()->setText(read.text);
-    state.colouringBusy = wasBusy;
+    {
+        ScopedFlag quiet(env.state.colouringBusy);
+        doc->currentPane()->setText(read.text);
+    }
     doc->setFormat(read.format);
     doc->clearModified();
     return true;

@@ -2,7 +2,9 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "command/busypointer.h"
+#include "document/diskcheck.h"
+#include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
@@ -88,7 +90,7 @@ void DocumentFiles::openWithDialog()
         if (openDocumentFile(path))
             rememberRecentFile(path);
     } else {
-        m_env.messages.show(QString::fromLatin1(TooLarge));
+        m_env.messages.showFailure(QString::fromLatin1(TooLarge));
     }
     updateDocumentFolder(path);
 }
@@ -105,37 +107,35 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
             return nullptr;
         }
     }
-    m_env.documents.setBusy(true);
+    BusyPointer reading(m_env.documents);
     const documentfile::ReadResult read = documentfile::readFile(path);
-    m_env.documents.setBusy(false);
+    reading.end();
     switch (read.error) {
     case documentfile::ReadError::CannotOpen:
-        m_env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return nullptr;
     case documentfile::ReadError::TooLarge:
-        m_env.messages.show(QString::fromLatin1(TooLarge));
+        m_env.messages.showFailure(QString::fromLatin1(TooLarge));
         return nullptr;
     case documentfile::ReadError::NotText:
-        m_env.messages.show(QString::fromLatin1(NotText) + path);
+        m_env.messages.showFailure(QString::fromLatin1(NotText) + path);
         return nullptr;
     case documentfile::ReadError::None:
         break;
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     DocumentWindow *doc = m_env.documents.createDocument();
     doc->setCaption(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
     doc->lineEnds() = read.lineEnds;
-    AppState &state = m_env.state;
-    const bool wasBusy = state.colouringBusy;
-    state.colouringBusy = true;
-    doc->currentPane()->setText(read.text);
-    doc->currentPane()->document()->clearUndoRedoStacks();
-    state.colouringBusy = wasBusy;
+    {
+        ScopedFlag quiet(m_env.state.colouringBusy);
+        doc->currentPane()->setText(read.text);
+        doc->currentPane()->document()->clearUndoRedoStacks();
+    }
     doc->clearModified();
     m_env.documents.showDocument(doc);  // refreshes the document bar
-    m_env.documents.setBusy(false);
     return doc;
 }
 
@@ -179,8 +179,8 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
             break;
         }
     if (onlySpaces) {
-        m_env.messages.show(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
-                              + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
+        m_env.messages.showFailure(QString::fromLatin1(EmptyFileLine1) + "\r\n" + QString::fromLatin1(EmptyFileLine2)
+                                   + QString::fromLatin1(productinfo::SupportEmail) + " with error code 12");
         return false;
     }
     // A file changed by another program since it was read is not overwritten unasked;
@@ -188,6 +188,13 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     const DiskState &disk = window->diskState();
     if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->caption())) {
         const FileStamp now = stampFile(path);
+        // Nor is a file another program deleted written again by a headless run.
+        if (!now.exists && m_env.documents.isBatch()) {
+            m_env.messages.showFailure(QString::fromLatin1(diskcheck::DeletedText) + path
+                                           + QString::fromLatin1(NotWrittenAgain),
+                                       QMessageBox::Warning);
+            return false;
+        }
         if (now.exists && now != disk.read) {
             const QString question = QString::fromLatin1(ChangedOnDisk) + path;
             if (m_env.documents.isBatch()) {
@@ -201,26 +208,20 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                 return false;
         }
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     DocumentFormat format = window->format();
     const QByteArray bytes = documentfile::encode(text, format);
-    QString error;
-    const bool ok = documentfile::writeAtomically(path, bytes, &error);
-    // The backup copy is written like the document (atomically, with its permissions),
-    // replacing a link planted in its place instead of writing through it.
-    QString backupError;
-    const bool backupOk = !ok || !m_env.state.settings.backupOnSave
-                       || documentfile::writeAtomically(path + ".bak", bytes, &backupError,
-                                                        {QFileInfo(path).permissions(), true});
-    m_env.documents.setBusy(false);
-    if (!ok) {
-        m_env.messages.show(error, QMessageBox::Ok, QMessageBox::Warning);
+    const documentfile::SaveResult saved = documentfile::saveDocument(path, bytes, m_env.state.settings.backupOnSave);
+    busy.end();
+    if (!saved.saved) {
+        m_env.messages.show(saved.errorText, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     // The document itself is saved: only its backup copy is missing.
-    if (!backupOk)
-        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + ".bak\r\n" + backupError, QMessageBox::Ok,
-                              QMessageBox::Warning);
+    if (!saved.backupErrorText.isEmpty())
+        m_env.messages.show(QString::fromLatin1(BackupFailed) + path + QString::fromLatin1(documentfile::BackupSuffix)
+                                + "\r\n" + saved.backupErrorText,
+                            QMessageBox::Ok, QMessageBox::Warning);
     window->setFormat(format);
     window->lineEnds() = std::move(written);
     window->setCaption(path);
@@ -235,7 +236,7 @@ void DocumentFiles::saveActive()
     DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
-    const QString name = doc->isUntitled() ? chooseSaveName(QString()) : doc->caption();
+    const QString name = doc->isUntitled() ? chooseSaveName(doc->proposedName()) : doc->caption();
     if (!name.isEmpty())
         writeDocumentFile(doc, name);
 }
@@ -245,7 +246,8 @@ void DocumentFiles::saveActiveAs()
     DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
-    const QString name = chooseSaveName(doc->isUntitled() ? QStringLiteral("Untitled.htm") : doc->caption());
+    const QString proposed = doc->proposedName().isEmpty() ? QStringLiteral("Untitled.htm") : doc->proposedName();
+    const QString name = chooseSaveName(doc->isUntitled() ? proposed : doc->caption());
     if (name.isEmpty())
         return;
     if (writeDocumentFile(doc, name))

@@ -23,6 +23,7 @@ public:
     static constexpr const char *ChangedOnDisk = "Another program has changed this file since it was read: ";
     static constexpr const char *OverwriteQuestion = "\r\nOverwrite it with this document (the other changes are lost)?";
     static constexpr const char *NotOverwritten = "\r\nThe file was not overwritten.";
+    static constexpr const char *NotWrittenAgain = ".\r\nThe file was not written again.";
     static constexpr const char *NotText = "The file is not a text file and was not opened: ";
     static constexpr const char *EmptyFileLine1 = "Can not save an empty file!";
     static constexpr const char *EmptyFileLine2 = "If this is not an empty page then Please report this to ";

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/documentformat.h"
+#include "storage/documentformat.h"
 #include "document/filestamp.h"
-#include "document/lineends.h"
+#include "storage/lineends.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +10,6 @@
 struct ActionEnv;
 class DocumentFiles;
 class EditorPane;
-class PageView;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -33,6 +32,11 @@ public:
     void setCaption(const QString &caption);
     /// True for a new document never given a file name (setCaption names it).
     bool isUntitled() const;
+    /// Captions a new document with \a name without naming its file: it stays
+    /// untitled, and saving it asks for a name, proposing \a name.
+    void setProposedName(const QString &name);
+    /// The name proposed when an untitled document is saved (empty: none of its own).
+    QString proposedName() const { return m_proposedName; }
     /// The document's file as read or saved, and as last noticed changed on disk.
     DiskState &diskState() { return m_diskState; }
 
@@ -45,8 +49,9 @@ public:
     EditorPane *focusedPane() const;
 
     QTabWidget *tabStrip() const { return m_tabs; }
-    /// The quick-view tab's viewer (Webster1), made when first needed.
-    PageView *pageView();
+    /// Where the quick-view tab's viewer goes (the viewer is the quick view's:
+    /// output/quickview.h).
+    QWidget *quickViewHolder() const { return m_quickView; }
     /// The quick-view tab's status label (Label1).
     QLabel *quickViewLabel() const { return m_label1; }
     /// The pane's pop-up menu (built by the shell, owned by this window).
@@ -96,6 +101,8 @@ signals:
     void modifiedStateChanged();
     /// The window accepted its close: its slot in the document list is free.
     void unloaded(DocumentWindow *window);
+    /// The quick-view tab was chosen: the quick view fills it.
+    void quickViewShown();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +123,7 @@ private:
     QString m_caption;
     // Its own flag: a file whose name begins with "Untitled" is still a file.
     bool m_untitled = true;
+    QString m_proposedName;
     DiskState m_diskState;
     DocumentFormat m_format;
     lineends::Record m_lineEnds;
@@ -123,7 +131,6 @@ private:
     EditorPane *m_text1 = nullptr;
     EditorPane *m_text2 = nullptr;
     QWidget *m_quickView = nullptr;  // holds the viewer once it exists
-    PageView *m_pageView = nullptr;
     QLabel *m_label1 = nullptr;
     QMenu *m_contextMenu = nullptr;
     QList<QAction *> m_recentActions;  // item 0 is the separator

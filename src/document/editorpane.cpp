@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // In place, from the back: QString::replace with a longer text moves the tail
@@ -54,8 +55,12 @@ constexpr int ChunkMarkProperty = QTextFormat::UserProperty + 1;
 
 int chunkMark(const QTextBlock &block) { return block.blockFormat().intProperty(ChunkMarkProperty); }
 
-// Width of the margin that shows where a line goes on in the next chunk.
-constexpr int MarginWidth = 10;
+// The margin that shows where a line goes on in the next chunk: a hook, then
+// a strip kept clear, so that text scrolled sideways to the edge of the text
+// area never runs into the hook.
+constexpr int MarginWidth = 14;
+constexpr double HookStem = 3.5;  // x of the hook's upright
+constexpr double HookTip = 8.5;   // x of its arrow's point
 
 bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 }  // namespace
@@ -586,7 +591,7 @@ void EditorPane::mouseReleaseEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton)
-        emit rightButtonReleased(event->globalPosition().toPoint());
+        emit popupMenuRequested(event->globalPosition().toPoint());
 }
 
 void EditorPane::mouseMoveEvent(QMouseEvent *event)
@@ -599,6 +604,13 @@ void EditorPane::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         emit escapePressed();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        emit popupMenuRequested(caretMenuPoint());
+        return;
+    }
     // Undo and redo through the pane, which puts chunks and places back.
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         if (!isReadOnly())
@@ -730,15 +742,14 @@ void EditorPane::paintChunkMargin(QPaintEvent *event)
         if (!b.isVisible() || box.bottom() < event->rect().top() || !isContinuation(b.position()))
             continue;
         // A small hook: down from the line above, then right towards the text.
-        const double x = 3.5;
         const double y = box.top() + lineHeight / 2.0;
         QPainterPath hook;
-        hook.moveTo(x, box.top() - 2);
-        hook.lineTo(x, y);
-        hook.lineTo(MarginWidth - 1.5, y);
+        hook.moveTo(HookStem, box.top() - 2);
+        hook.lineTo(HookStem, y);
+        hook.lineTo(HookTip, y);
         p.drawPath(hook);
-        p.drawLine(QPointF(MarginWidth - 4, y - 2.5), QPointF(MarginWidth - 1.5, y));
-        p.drawLine(QPointF(MarginWidth - 4, y + 2.5), QPointF(MarginWidth - 1.5, y));
+        p.drawLine(QPointF(HookTip - 2.5, y - 2.5), QPointF(HookTip, y));
+        p.drawLine(QPointF(HookTip - 2.5, y + 2.5), QPointF(HookTip, y));
     }
 }
 
@@ -750,8 +761,21 @@ void EditorPane::focusInEvent(QFocusEvent *event)
 
 void EditorPane::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The document window shows its own menu when the right button is released.
+    // The mouse's request waits for the button's release; the keyboard's (the
+    // window system's own for the Menu key) opens the menu at the caret.
     event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        emit popupMenuRequested(caretMenuPoint());
+}
+
+QPoint EditorPane::caretMenuPoint() const
+{
+    // Under the caret's left edge; a caret scrolled out of sight gives the nearest edge of the text area.
+    const QRect caret = cursorRect();
+    const QRect area = viewport()->rect();
+    const QPoint point(std::clamp(caret.left(), area.left(), area.right()),
+                       std::clamp(caret.bottom(), area.top(), area.bottom()));
+    return viewport()->mapToGlobal(point);
 }
 
 void EditorPane::dragEnterEvent(QDragEnterEvent *event)

@@ -108,7 +108,9 @@ signals:
     void rewritten();
     void doubleClicked();
     void escapePressed();
-    void rightButtonReleased(const QPoint &globalPos);
+    /// The pop-up menu is asked for: at the pointer when the right button is
+    /// released, at the caret for Shift+F10 and the Menu key.
+    void popupMenuRequested(const QPoint &globalPos);
     void focusReceived();
     void mouseMovedOver();
     void dropRequested();
@@ -146,6 +148,7 @@ private:
     void settleChunks(int from, int to);
     int newChunkMark(QTextBlockFormat &format);
     bool moveWithinLine(QKeyEvent *event);
+    QPoint caretMenuPoint() const;
     void updateChunkMargin();
     void showChunkMargin(bool show);
     friend class ChunkMargin;

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
@@ -195,11 +195,10 @@ void offerRecovery(ActionEnv &env, bool force)
                 format.lineEnd = split.dominant;
             doc->setFormat(format);
             doc->lineEnds() = std::move(split.record);
-            AppState &state = env.state;
-            const bool wasBusy = state.colouringBusy;
-            state.colouringBusy = true;
-            doc->currentPane()->setText(split.paneText);
-            state.colouringBusy = wasBusy;
+            {
+                ScopedFlag quiet(env.state.colouringBusy);
+                doc->currentPane()->setText(split.paneText);
+            }
             doc->markModified();
         }
         QFile::remove(e.file);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/documentformat.h"
+#include "storage/documentformat.h"
 
 #include <QList>
 #include <QString>

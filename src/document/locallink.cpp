@@ -1,6 +1,6 @@
 #include "document/locallink.h"
 
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "platform/paths.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/wizarddialog.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/wizarddialog.h"
+#include "dialogs/wizardservices.h"
 
 class QLabel;
 class QLineEdit;

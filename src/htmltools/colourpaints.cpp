@@ -1,7 +1,7 @@
 #include "htmltools/colourpaints.h"
 
 #include "document/linechunks.h"
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "platform/colourvalue.h"
 
 #include <array>

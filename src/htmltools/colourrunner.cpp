@@ -1,5 +1,6 @@
 #include "htmltools/colourrunner.h"
 
+#include "command/busypointer.h"
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
@@ -94,22 +95,18 @@ private:
 class ColourRunner::RunScope
 {
 public:
-    explicit RunScope(ColourRunner &runner) : m_runner(runner)
+    explicit RunScope(ColourRunner &runner)
+        : m_running(runner.m_running), m_busy(runner.m_env.state.colouringBusy), m_hourglass(runner.m_env.documents)
     {
-        m_runner.m_running = true;
-        m_runner.m_env.state.colouringBusy = true;
-        m_runner.m_env.documents.setBusy(true);
-    }
-    ~RunScope()
-    {
-        m_runner.m_env.documents.setBusy(false);
-        m_runner.m_env.state.colouringBusy = false;
-        m_runner.m_running = false;
     }
     void dropHeldInput() { m_hold.dropHeldInput(); }
+    /// The normal pointer again for the last steps of the run.
+    void endHourglass() { m_hourglass.end(); }
 
 private:
-    ColourRunner &m_runner;
+    ScopedFlag m_running;
+    ScopedFlag m_busy;
+    BusyPointer m_hourglass;
     InputHold m_hold;
 };
 
@@ -177,7 +174,7 @@ bool ColourRunner::colourText()
     pane->setFocus();
     pane->select(range.restoreStart, range.restoreLength);
     pane->setFocus();
-    m_env.documents.setBusy(false);
+    run.endHourglass();
     letEventsRun();
     return true;
 }
@@ -228,6 +225,6 @@ void ColourRunner::plainColourText()
     const QRgb normal = colourvalue::toQColor(m_env.state.settings.normalColour).rgb();
     ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
     pane->select(start, length);
-    m_env.documents.setBusy(false);
+    run.endHourglass();
     letEventsRun();
 }

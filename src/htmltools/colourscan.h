@@ -87,6 +87,9 @@ public:
     /// As colourText() below; the result stays valid until the next run.
     ColourResult &colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
                              int checkInterval = 4096);
+    /// The last run's tag pass alone, before the quotes were laid over it:
+    /// tags, comments and errors (a span of kind Normal is outside any tag).
+    const std::vector<ColourSpan> &tagSpans() const { return m_tags; }
 
 private:
     std::vector<ColourSpan> m_tags;

@@ -3,7 +3,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "platform/messages.h"
 
 namespace {
@@ -18,7 +18,7 @@ QStringList loadFile(ActionEnv &env, const char *fileName, int capacity, bool ba
     if (documentfile::readData(env.state.programFolder + name, &text))
         result = dictionary::read(text, capacity, barsToCommas);
     if (!result.complete)
-        env.messages.show(dictionary::notFoundMessage(name, env.state.programFolder));
+        env.messages.showFailure(dictionary::notFoundMessage(name, env.state.programFolder));
     return result.lines;
 }
 

@@ -1,6 +1,6 @@
 #include "htmltools/dictionaryfile.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "htmltools/dictionaries.h"
 
 namespace dictionary {

@@ -2,11 +2,12 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/dispatcher.h"
 #include "command/keywords.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/editorpane.h"
-#include "document/homefolders.h"
+#include "options/homefolders.h"
 #include "htmltools/rtfscan.h"
 #include "platform/dialogrunner.h"
 #include "platform/filefilters.h"
@@ -22,7 +23,9 @@ namespace {
 
 /// The chosen file's bytes, or nothing (after the message) when the user
 /// cancelled or the file cannot be read.
-std::optional<QByteArray> chooseAndRead(ActionEnv &env, const QString &title, const QString &filter, QString &path)
+/// The chosen file's bytes; \a busy holds the hourglass from the read on.
+std::optional<QByteArray> chooseAndRead(ActionEnv &env, const QString &title, const QString &filter, QString &path,
+                                        std::optional<BusyPointer> &busy)
 {
     AppState &state = env.state;
     homefolders::ensureHomes(state);
@@ -37,19 +40,19 @@ std::optional<QByteArray> chooseAndRead(ActionEnv &env, const QString &title, co
         return std::nullopt;
     path = QDir::toNativeSeparators(dialog.selectedFiles().first());
     if (QFileInfo(path).size() > documentfile::MaxOpenBytes) {
-        env.messages.show(QString::fromLatin1(TooLarge));
+        env.messages.showFailure(QString::fromLatin1(TooLarge));
         return std::nullopt;
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return std::nullopt;
     }
-    env.documents.setBusy(true);
+    busy.emplace(env.documents);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        env.documents.setBusy(false);
-        env.messages.show(QString::fromLatin1(CannotOpen) + path);
+        busy.reset();
+        env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return std::nullopt;
     }
     return bytes;
@@ -71,14 +74,15 @@ void importRichText(ActionEnv &env)
     if (!pane)
         return;
     QString path;
-    const auto bytes = chooseAndRead(env, QString::fromLatin1(RichTextTitle), QString::fromLatin1(RichTextFilter), path);
+    std::optional<BusyPointer> busy;
+    const auto bytes =
+        chooseAndRead(env, QString::fromLatin1(RichTextTitle), QString::fromLatin1(RichTextFilter), path, busy);
     if (!bytes)
         return;
     // Rich text is 8-bit text in the code page its header names.
     const QString latin = QString::fromLatin1(*bytes);
     const QString rtf = rtfscan::decodeCodePage(*bytes, rtfscan::codePage(latin));
     insertSelected(pane, rtfscan::toHtml(rtf));
-    env.documents.setBusy(false);
 }
 
 void importText(ActionEnv &env)
@@ -87,13 +91,15 @@ void importText(ActionEnv &env)
     if (!pane)
         return;
     QString path;
-    const auto bytes = chooseAndRead(env, QString::fromLatin1(TextTitle), textFilter(env.state.settings.defaultExtension), path);
+    std::optional<BusyPointer> busy;
+    const auto bytes =
+        chooseAndRead(env, QString::fromLatin1(TextTitle), textFilter(env.state.settings.defaultExtension), path, busy);
     if (!bytes)
         return;
     const documentfile::ReadResult read = documentfile::decode(*bytes);
-    env.documents.setBusy(false);
+    busy.reset();
     if (read.error == documentfile::ReadError::NotText) {
-        env.messages.show(QString::fromLatin1(NotText) + path);
+        env.messages.showFailure(QString::fromLatin1(NotText) + path);
         return;
     }
     insertSelected(pane, textimport::preBlock(read.text));

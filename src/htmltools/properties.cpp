@@ -1,6 +1,6 @@
 #include "htmltools/properties.h"
 
-#include "document/printlayout.h"
+#include "output/printlayout.h"
 
 namespace properties {
 

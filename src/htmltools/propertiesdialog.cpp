@@ -2,9 +2,12 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/printing.h"
+#include "command/busypointer.h"
+#include "output/printing.h"
 #include "htmltools/properties.h"
 #include "htmltools/taglistmodel.h"
+#include "platform/messages.h"
+#include "output/printsetup.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -100,7 +103,7 @@ PropertiesDialog::PropertiesDialog(ActionEnv &env, const QString &caption, const
     done->setEnabled(false);
 
     const properties::CaptionParts parts = properties::splitCaption(caption, QDir::separator());
-    env.documents.setBusy(true);
+    BusyPointer busy(env.documents);
     properties::Scan scan = properties::scan(text);
     m_report = properties::report(scan, parts);
     m_images = scan.images;
@@ -155,7 +158,7 @@ PropertiesDialog::PropertiesDialog(ActionEnv &env, const QString &caption, const
 
     print->setEnabled(true);
     done->setEnabled(true);
-    env.documents.setBusy(false);
+    busy.end();
     connect(print, &QPushButton::clicked, this, &PropertiesDialog::print);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -163,12 +166,16 @@ PropertiesDialog::PropertiesDialog(ActionEnv &env, const QString &caption, const
 void PropertiesDialog::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printing::applySetup(printer, m_env.state.printing);
+    printing::applySetup(printer, m_env.state.part<PrintSetup>());
     const auto choice = printing::choose(m_env, printer, false);
     if (!choice)
         return;
-    // Failures of this printout are not reported.
-    printing::sendJobs(m_env.state.printing, printer, choice->copies, [this] {
-        return properties::printout(m_report, m_images, m_links, m_caption, QDateTime::currentDateTime());
-    });
+    // Failures of this printout are not reported, but a batch run fails with one.
+    QString reason;
+    const bool sent = printing::sendJobs(
+        m_env.state.part<PrintSetup>(), printer, choice->copies,
+        [this] { return properties::printout(m_report, m_images, m_links, m_caption, QDateTime::currentDateTime()); },
+        &reason);
+    if (!sent && m_env.documents.isBatch())
+        m_env.messages.showFailure(printing::failureText(reason));
 }

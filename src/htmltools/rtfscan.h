@@ -4,14 +4,15 @@
 #include <QStringList>
 #include <QStringView>
 
-/// The rich-text import's conversion: one left-to-right scan of the file's
-/// text that turns a fixed set of control words into HTML tags and keeps the
-/// text between them. No widgets here.
+/// The rich-text import's conversion: one left-to-right read of the file's
+/// text as Rich Text Format (groups, destinations, control words and
+/// symbols) that turns a fixed set of formatting words into HTML tags and
+/// keeps the document's text. No widgets here.
 namespace rtfscan {
 
-/// The colours of the file's colour table as "RRGGBB" texts, numbered from 0.
-/// Without a table (or when it stands after "\deflang") the list holds one
-/// empty colour.
+/// The colours of the file's colour table as "RRGGBB" texts, numbered from 0
+/// as the file numbers them; an entry without values (the automatic colour)
+/// is an empty text. Without a table the list is empty.
 QStringList colourTable(QStringView rtf);
 
 /// The code page named by the first "\ansicpg" word (1252 when there is none).
@@ -21,9 +22,13 @@ int codePage(QStringView rtf);
 /// platform does not know are read as Windows-1252.
 QString decodeCodePage(const QByteArray &bytes, int codePage);
 
-/// Converts the whole text of a rich-text file into HTML. Character escapes
-/// ("\'hh", "\uN", "\~") become their characters; every other control word
-/// follows the import's table.
+/// Converts the whole text of a rich-text file into HTML. Formatting belongs
+/// to its group: the tags it opens close where the group (or a word that
+/// switches it off) ends it, newest first. Font, colour and style tables,
+/// document information, pictures and "{\*...}" groups add nothing; line
+/// ends in the file and the blank that ends a control word are not text.
+/// "\par" gives "<BR>" and a line end; character escapes ("\'hh", "\uN",
+/// "\~") become their characters.
 QString toHtml(QStringView rtf);
 
 }  // namespace rtfscan

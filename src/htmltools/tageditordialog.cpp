@@ -2,13 +2,13 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "htmltools/dictionaries.h"
 #include "htmltools/tageditortext.h"
 #include "platform/dialogrunner.h"
 #include "platform/fixeddialog.h"
 #include "platform/messages.h"
-#include "web/urlchooserdialog.h"
+#include "dialogs/urlchooserdialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>

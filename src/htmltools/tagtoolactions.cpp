@@ -4,11 +4,12 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/busypointer.h"
 #include "command/dispatcher.h"
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "command/keywords.h"
 #include "document/editorpane.h"
-#include "document/setupstore.h"
+#include "options/setupstore.h"
 #include "htmltools/effects.h"
 #include "htmltools/paneedits.h"
 #include "htmltools/sortlinesdialog.h"
@@ -201,9 +202,8 @@ void TagTools::removeHtml()
     EditorPane *p = pane();
     if (!p || !requireSelection(p))
         return;
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     p->setSelText(transforms::removeHtml(p->selText()));
-    m_env.documents.setBusy(false);
 }
 
 void TagTools::bigFirst()

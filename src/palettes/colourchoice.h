@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/settings.h"
+#include "storage/settings.h"
 
 #include <QColor>
 #include <QString>

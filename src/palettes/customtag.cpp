@@ -1,8 +1,8 @@
 #include "palettes/customtag.h"
 
 #include "command/appstate.h"
-#include "document/documentfile.h"
-#include "document/settings.h"
+#include "storage/documentfile.h"
+#include "storage/settings.h"
 
 
 QString CustomTag::displayLine() const

@@ -1,5 +1,6 @@
 #include "palettes/toolboxentries.h"
 
+#include "command/keywords.h"
 #include "htmltools/dictionaryentry.h"
 
 namespace toolboxentries {
@@ -22,8 +23,8 @@ QString tagCommand(const QString &entry, bool uppercase)
 {
     const TagPair pair = tagPair(entry, uppercase);
     if (pair.close.isEmpty())
-        return QStringLiteral("HTML}") + converted(entry, uppercase);
-    return QStringLiteral("HTML}") + pair.open + u'}' + pair.close;
+        return kw::command(kw::Html, converted(entry, uppercase));
+    return kw::command(kw::Html, pair.open, pair.close);
 }
 
 QString extendedLine(const ExtendedEntry &entry)

@@ -61,22 +61,102 @@ QList<QWidget *> fieldsInTabOrder(QDialog &dialog)
     return fields;
 }
 
-/// Fields named \a name: the buddies of labels carrying it, the buttons and
-/// checkable frames captioned with it. Shown ones first.
+/// A name that a field of the dialog answers to.
+struct FieldName {
+    QString name;
+    QWidget *field;
+    enum Kind { Caption, BeforeColon, FrameTitle } kind;  // tried in this order
+};
+
+/// The input fields inside \a container (not parts of other fields).
+QList<QWidget *> fieldsIn(QWidget *container, QDialog &dialog)
+{
+    QList<QWidget *> fields;
+    for (QWidget *w : container->findChildren<QWidget *>())
+        if (isFieldType(w) && !insideField(w, dialog))
+            fields << w;
+    return fields;
+}
+
+/// Every name the fields of \a dialog answer to: the texts of labels (for their
+/// buddies), the captions of check boxes, option buttons and checkable frames;
+/// a label's words before its colon when more words follow; the title of a
+/// frame that holds a single field.
+QList<FieldName> fieldNames(QDialog &dialog)
+{
+    QList<FieldName> names;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->buddy())
+            continue;
+        names.append({answersfile::normaliseName(label->text()), label->buddy(), FieldName::Caption});
+        if (const QString before = answersfile::nameBeforeColon(label->text()); !before.isEmpty())
+            names.append({before, label->buddy(), FieldName::BeforeColon});
+    }
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (!qobject_cast<QTabBar *>(button->parentWidget()) && !button->text().isEmpty())
+            names.append({answersfile::normaliseName(button->text()), button, FieldName::Caption});
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (box->title().isEmpty())
+            continue;
+        if (box->isCheckable()) {
+            names.append({answersfile::normaliseName(box->title()), box, FieldName::Caption});
+        } else if (const QList<QWidget *> inside = fieldsIn(box, dialog); inside.size() == 1) {
+            names.append({answersfile::normaliseName(box->title()), inside.first(), FieldName::FrameTitle});
+        }
+    }
+    return names;
+}
+
+/// Fields named \a name, in the order of FieldName::Kind, shown ones first.
 QList<QWidget *> namedWidgets(QDialog &dialog, const QString &name)
 {
+    QList<FieldName> matches;
+    for (const FieldName &n : fieldNames(dialog))
+        if (sameName(n.name, name))
+            matches << n;
+    std::stable_sort(matches.begin(), matches.end(), [&](const FieldName &a, const FieldName &b) {
+        const bool aShown = a.field->isVisibleTo(&dialog);
+        const bool bShown = b.field->isVisibleTo(&dialog);
+        return a.kind != b.kind ? a.kind < b.kind : aShown && !bShown;
+    });
     QList<QWidget *> found;
-    for (QLabel *label : dialog.findChildren<QLabel *>())
-        if (label->buddy() && sameName(label->text(), name))
-            found << label->buddy();
-    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-        if (!qobject_cast<QTabBar *>(button->parentWidget()) && sameName(button->text(), name))
-            found << button;
-    for (QGroupBox *box : dialog.findChildren<QGroupBox *>())
-        if (box->isCheckable() && sameName(box->title(), name))
-            found << box;
-    std::stable_partition(found.begin(), found.end(), [&](QWidget *w) { return w->isVisibleTo(&dialog); });
+    for (const FieldName &n : matches)
+        found << n.field;
     return found;
+}
+
+/// "; the window offers: "A", "B"" — the names a report can suggest instead.
+QString offered(const QStringList &names)
+{
+    QStringList unique;
+    for (const QString &n : names)
+        if (!n.isEmpty() && !unique.contains(n, Qt::CaseInsensitive))
+            unique << n;
+    if (unique.isEmpty())
+        return QStringLiteral("; the window offers none");
+    return QStringLiteral("; the window offers: \"") + unique.join(QStringLiteral("\", \"")) + u'"';
+}
+
+/// The names of the fields a user can fill in (a label's full text stands for its shorter form).
+QStringList fillableNames(QDialog &dialog)
+{
+    QStringList names;
+    for (const FieldName &n : fieldNames(dialog)) {
+        auto *button = qobject_cast<QAbstractButton *>(n.field);
+        if (n.kind != FieldName::BeforeColon && (!button || button->isCheckable()))
+            names << n.name;
+    }
+    return names;
+}
+
+/// The buttons of the dialog by caption (check boxes and option buttons are filled, not pressed).
+QStringList buttonNames(QDialog &dialog)
+{
+    QStringList names;
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+        if (!qobject_cast<QTabBar *>(b->parentWidget()) && !b->isCheckable())
+            names << answersfile::normaliseName(b->text());
+    return names;
 }
 
 /// Puts \a value into \a w as a user would; returns a fault or an empty text.
@@ -273,7 +353,7 @@ bool AnswersEngine::applyAnswer(QDialog &dialog, const answersfile::Answer &answ
     } else {
         const QList<QWidget *> named = namedWidgets(dialog, answer.name);
         if (named.isEmpty())
-            return fault(QStringLiteral("matches no field"));
+            return fault(QStringLiteral("matches no field") + offered(fillableNames(dialog)));
         target = named.first();
     }
     const QString problem = fill(target, answer.value);
@@ -291,7 +371,8 @@ bool AnswersEngine::press(QDialog &dialog, const QString &name)
             buttons << b;
     std::stable_partition(buttons.begin(), buttons.end(), [&](QAbstractButton *b) { return b->isVisibleTo(&dialog); });
     if (buttons.isEmpty()) {
-        report(QStringLiteral("\"%1\" has no button \"%2\"").arg(dialog.windowTitle(), name));
+        report(QStringLiteral("\"%1\" has no button \"%2\"").arg(dialog.windowTitle(), name)
+               + offered(buttonNames(dialog)));
         return false;
     }
     if (!buttons.first()->isEnabled()) {

@@ -1,12 +1,67 @@
 #include "platform/answersfile.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace answersfile {
 
 namespace {
 QString lineError(int line, const QString &text) { return QStringLiteral("line %1: %2").arg(line).arg(text); }
 }  // namespace
+
+std::optional<QByteArray> readFile(const QString &path, QString *error)
+{
+    auto fail = [error](const QString &why) -> std::optional<QByteArray> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    // Without waiting: a pipe that nobody writes to would hold open() itself.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(systemError());
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(systemError());
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
+        return fail(QStringLiteral("not a regular file"));
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(MaxFileBytes);
+    if (S_ISREG(info.st_mode) && info.st_size > MaxFileBytes)
+        return fail(tooLarge);
+    QByteArray bytes;
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 left = PipeTimeoutMs - clock.elapsed();
+        pollfd ready{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&ready, 1, int(left)) == 0)
+            return fail(QStringLiteral("the pipe did not end within %1 seconds").arg(PipeTimeoutMs / 1000));
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return bytes;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return fail(systemError());
+        }
+        if (bytes.size() + n > MaxFileBytes)
+            return fail(tooLarge);
+        bytes.append(buffer, n);
+    }
+}
 
 std::optional<QList<Block>> parse(const QString &text, QString *error)
 {
@@ -66,6 +121,15 @@ QString normaliseName(const QString &name)
 bool sameName(const QString &a, const QString &b)
 {
     return normaliseName(a).compare(normaliseName(b), Qt::CaseInsensitive) == 0;
+}
+
+QString nameBeforeColon(const QString &label)
+{
+    const QString name = normaliseName(label);
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0 || name.mid(colon + 1).trimmed().isEmpty())
+        return {};
+    return name.left(colon).trimmed();
 }
 
 std::optional<std::pair<int, int>> cellAddress(const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -33,6 +34,16 @@ struct Block {
     int line = 0;   // line of the title
 };
 
+/// The largest answers file read, and how long a pipe may take to deliver it.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+constexpr int PipeTimeoutMs = 10000;
+
+/// Reads the bytes of an answers file: a regular file of at most MaxFileBytes,
+/// or a pipe (process substitution) that ends within PipeTimeoutMs having
+/// given at most MaxFileBytes. Anything else (a device, a folder, more) is
+/// refused with nothing and the reason in \a error; nothing here ever waits longer.
+std::optional<QByteArray> readFile(const QString &path, QString *error);
+
 /// Parses the whole file text. On a syntax fault returns nothing and sets
 /// \a error to "line N: ...".
 std::optional<QList<Block>> parse(const QString &text, QString *error);
@@ -42,6 +53,10 @@ QString normaliseName(const QString &name);
 
 /// Whether two names are the same after normalising (without regard to case).
 bool sameName(const QString &a, const QString &b);
+
+/// The words of a label before its colon when more words follow it
+/// ("Start Tag : <xxx>" -> "Start Tag"), normalised; empty for any other label.
+QString nameBeforeColon(const QString &label);
 
 /// "cell[r,c]" -> (row, column) counted from 1; nothing when \a name is not a cell.
 std::optional<std::pair<int, int>> cellAddress(const QString &name);

@@ -24,7 +24,9 @@ public:
     /// Answers every dialog from an answers file (batch runs); nullptr removes it.
     void setAnswers(AnswersEngine *answers) { m_answers = answers; }
 
-    /// Shows \a dialog modally, centred on the screen; returns its result code.
+    /// Shows \a dialog modally, centred on the screen and sized for all it
+    /// shows (see fitToContents); returns its result code. A script or an
+    /// answers file that shows the dialog sees it sized and placed the same way.
     int run(QDialog &dialog);
 
 private:

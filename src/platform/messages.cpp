@@ -43,8 +43,26 @@ QMessageBox::StandardButton Messages::defaultButton(QMessageBox::StandardButtons
 QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::StandardButtons buttons,
                                            QMessageBox::Icon icon, const QString &title)
 {
+    // An error or warning that offers no choice reports a failure; a question does not.
+    const bool failure = (icon == QMessageBox::Warning || icon == QMessageBox::Critical) && buttons == QMessageBox::Ok;
+    return showBox(text, buttons, icon, title, failure);
+}
+
+QMessageBox::StandardButton Messages::showFailure(const QString &text, QMessageBox::Icon icon, const QString &title)
+{
+    return showBox(text, QMessageBox::Ok, icon, title, true);
+}
+
+bool Messages::failureShown() const
+{
+    return std::any_of(m_shown.begin(), m_shown.end(), [](const Shown &s) { return s.failure; });
+}
+
+QMessageBox::StandardButton Messages::showBox(const QString &text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::Icon icon, const QString &title, bool failure)
+{
     const QString caption = title.isEmpty() ? QString::fromLatin1(DefaultTitle) : title;
-    m_shown.append({text, caption, false});
+    m_shown.append({text, caption, false, failure});
     if (m_mode == Mode::Batch) {
         QString line = text;
         line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
@@ -80,7 +98,7 @@ QMessageBox::StandardButton Messages::show(const QString &text, QMessageBox::Sta
 QString Messages::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     const QString caption = title.isEmpty() ? QString::fromLatin1(DefaultTitle) : title;
-    m_shown.append({prompt, caption, true});
+    m_shown.append({prompt, caption, true, false});
     if (m_answers)
         return m_answers->answerInput(prompt, caption, defaultText).value_or(QString());
     switch (m_mode) {

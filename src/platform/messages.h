@@ -27,6 +27,8 @@ public:
         QString text;
         QString title;
         bool inputBox = false;
+        /// It reports a failure (see showFailure); a batch run that shows one exits 1.
+        bool failure = false;
     };
 
     void setMode(Mode mode) { m_mode = mode; }
@@ -41,6 +43,14 @@ public:
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                      QMessageBox::Icon icon = QMessageBox::NoIcon,
                                      const QString &title = QString());
+
+    /// Shows a message box that reports a failure: something asked for did not
+    /// happen. It looks as show() makes it; a box with a warning or critical
+    /// icon and only an OK button counts as one as well.
+    QMessageBox::StandardButton showFailure(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon,
+                                            const QString &title = QString());
+    /// Whether any box shown so far reported a failure.
+    bool failureShown() const;
 
     /// Shows an input box; returns the text entered, or an empty text when cancelled.
     QString input(const QString &prompt, const QString &title = QString(),
@@ -66,6 +76,8 @@ public:
 
 private:
     static QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons);
+    QMessageBox::StandardButton showBox(const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::Icon icon, const QString &title, bool failure);
 
     Mode m_mode = Mode::Interactive;
     QWidget *m_parent = nullptr;

@@ -1,10 +1,12 @@
 #include "shell/application.h"
 
+#include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/settings.h"
-#include "document/setupstore.h"
+#include "output/quickview.h"
+#include "storage/settings.h"
+#include "options/setupstore.h"
 #include "htmltools/colourrunner.h"
 #include "platform/paths.h"
 #include "platform/programfolder.h"
@@ -70,6 +72,14 @@ QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 
 void Application::runCommand(const QString &command) { m_dispatcher.runCommand(command); }
 
+void Application::openFile(const QString &path)
+{
+    CommandFields fields;
+    fields.field[0] = QString::fromLatin1(kw::Open);
+    fields.field[1] = path;
+    m_dispatcher.runFields(fields);
+}
+
 void Application::ensureFolder(QString &folder) { paths::ensureFolder(folder, m_state.programFolder); }
 
 void Application::loadSettings()
@@ -123,6 +133,7 @@ DocumentWindow *Application::createDocument()
     doc->setContextMenu(menus.contextMenu);
     connect(doc, &DocumentWindow::modifiedStateChanged, this, &Application::modifiedStateChanged);
     connect(doc, &DocumentWindow::unloaded, this, &Application::documentUnloaded);
+    connect(doc, &DocumentWindow::quickViewShown, this, [this, doc] { quickview::showQuickViewTab(m_env, *doc); });
     m_windows[index - 1] = doc;
     m_mainWindow->addDocument(doc);
     return doc;

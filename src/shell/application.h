@@ -54,6 +54,10 @@ public:
 
     /// RunCommand: executes one command string.
     void runCommand(const QString &command);
+    /// "OPEN}" + \a path for a name from outside the command language (the
+    /// command line, the hand-over, a drop, the side bar): the whole name is
+    /// field 2, so a "}" in it cannot make it open another file.
+    void openFile(const QString &path);
 
     /// LOADSETUP and SAVESETUP.
     void loadSettings();

@@ -1,17 +1,18 @@
 #include "shell/batchmode.h"
 
+#include "command/keywords.h"
 #include "command/macrorunner.h"
-#include "document/documentfiles.h"
 #include "document/documentwindow.h"
+#include "output/printsetup.h"
 #include "pagecheck/checkpageactions.h"
 #include "platform/answersengine.h"
 #include "platform/paths.h"
 #include "shell/application.h"
-#include "shell/mainwindow.h"
+#include "shell/startup.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -21,13 +22,14 @@ namespace {
 /// The answers engine for the file, or nullptr after reporting why it cannot be read.
 std::unique_ptr<AnswersEngine> loadAnswers(const QString &path, const QString &baseFolder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "answers: cannot read %s\n", path.toLocal8Bit().constData());
+    QString error;
+    const std::optional<QByteArray> bytes = answersfile::readFile(path, &error);
+    if (!bytes) {
+        std::fprintf(stderr, "answers: cannot read %s: %s\n", path.toLocal8Bit().constData(),
+                     error.toLocal8Bit().constData());
         return nullptr;
     }
-    QString error;
-    auto blocks = answersfile::parse(QString::fromUtf8(file.readAll()), &error);
+    auto blocks = answersfile::parse(QString::fromUtf8(*bytes), &error);
     if (!blocks) {
         std::fprintf(stderr, "answers: %s: %s\n", path.toLocal8Bit().constData(), error.toLocal8Bit().constData());
         return nullptr;
@@ -78,24 +80,22 @@ int run(const QStringList &argumentsIn)
         app.dialogs().setAnswers(answers.get());
         app.messages().setAnswers(answers.get());
     }
-    app.mainWindow()->show();
-    app.runCommand(QStringLiteral("LOADSETUP"));
-    app.state().documentFolder = app.state().settings.htmlHome;
     if (!printTo.isEmpty())
-        app.state().printing.outputPdf = absolute(printTo);
+        app.state().part<PrintSetup>().outputPdf = absolute(printTo);
 
-    const QStringList files = arguments.mid(1);
-    if (files.isEmpty())
-        app.runCommand(QStringLiteral("NEWPAD"));
+    // The editor's own start-up, without its windows; the files as given to a
+    // start of the editor: the first one through the start-up, the others after it.
+    QStringList files;
+    for (const QString &f : arguments.mid(1))
+        files << absolute(f);
+    startup::run(app, files.value(0));
+    for (qsizetype i = 1; i < files.size(); ++i)
+        app.openFile(files[i]);
     // A file that cannot be opened is reported (on standard error) and fails the run.
-    bool openFailed = false;
-    for (const QString &f : files) {
-        const QString path = absolute(f);
-        app.runCommand(QStringLiteral("OPEN}") + path);
-        const QList<DocumentWindow *> docs = app.openDocuments();
-        openFailed |= std::none_of(docs.begin(), docs.end(),
-                                   [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
-    }
+    const QList<DocumentWindow *> docs = app.openDocuments();
+    const bool openFailed = std::any_of(files.begin(), files.end(), [&](const QString &path) {
+        return std::none_of(docs.begin(), docs.end(), [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
+    });
 
     const macrorunner::Result result = macrorunner::run(app.env(), absolute(arguments.first()));
     const bool answered = !answers || answers->finish();
@@ -103,11 +103,11 @@ int run(const QStringList &argumentsIn)
     app.messages().setAnswers(nullptr);
     if (!result.opened)
         return 2;
-    // A save refused because another program changed the file also fails the run.
-    bool saveRefused = false;
-    for (const QString &text : app.messages().shownTexts())
-        saveRefused |= text.startsWith(QLatin1String(DocumentFiles::ChangedOnDisk));
-    return result.failedLines > 0 || !answered || openFailed || saveRefused || pagecheck::batchFailed(app.env()) ? 1 : 0;
+    // Every failure the run showed fails it: a file not saved, opened or printed.
+    return result.failedLines > 0 || !answered || openFailed || app.messages().failureShown()
+                   || pagecheck::batchFailed(app.env())
+               ? 1
+               : 0;
 }
 
 int check(const QStringList &files)
@@ -118,19 +118,20 @@ int check(const QStringList &files)
     }
     const QString startFolder = QDir::currentPath();
     Application app(Application::Mode::Batch);
-    app.mainWindow()->show();
-    app.runCommand(QStringLiteral("LOADSETUP"));
+    // The editor's own start-up, as a batch run has it: the stored lists and
+    // dictionaries loaded, no windows.
+    startup::run(app, QString());
     bool openFailed = false;
     for (const QString &f : files) {
         const QString path = QDir::toNativeSeparators(QFileInfo(QDir(startFolder), f).absoluteFilePath());
-        app.runCommand(QStringLiteral("OPEN}") + path);
+        app.openFile(path);
         DocumentWindow *doc = app.activeDocument();
         if (!doc || !paths::samePath(doc->caption(), path)) {
             openFailed = true;  // OPEN reported it on standard error
             continue;
         }
-        app.runCommand(QStringLiteral("CHECKPAGE"));
-        app.runCommand(QStringLiteral("CLOSECURRENTPAD"));
+        app.runCommand(kw::command(kw::Checkpage));
+        app.runCommand(kw::command(kw::Closecurrentpad));
     }
     return openFailed || pagecheck::batchFailed(app.env()) ? 1 : 0;
 }

@@ -9,12 +9,13 @@ constexpr const char *Usage = "usage: vornic-html --batch MACRO [--answers ANSWE
 /// Every print job of the run goes to this PDF file (numbered from the second job on).
 constexpr const char *PrintToOption = "--print-to";
 
-/// Runs the macro over the files. Dialogs, message boxes and input boxes are
-/// answered from the answers file when one is given (cancelled or given their
-/// default otherwise). Returns 0 when every line ran and every answer fitted,
-/// 1 when the macro runner reported a line or an answer went wrong, 2 when the
-/// macro or the answers file cannot be read or the arguments are wrong. Needs
-/// a QApplication.
+/// Starts as the editor does (without its windows), then runs the macro over
+/// the files. Dialogs, message boxes and input boxes are answered from the
+/// answers file when one is given (cancelled or given their default otherwise).
+/// Returns 0 when every line ran and every answer fitted, 1 when the macro
+/// runner reported a line, an answer went wrong, a file did not open or a
+/// failure was shown, 2 when the macro or the answers file cannot be read or
+/// the arguments are wrong. Needs a QApplication.
 int run(const QStringList &arguments);
 
 /// vornic-html --check FILE...: opens each file and runs CHECKPAGE on it, which

@@ -23,6 +23,9 @@ CommandLinePanel::CommandLinePanel(ActionEnv &env, QWidget *parent) : QWidget(pa
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every entry is one line of one font: laying out the list then measures
+    // one entry, not all of them for every command a macro runs.
+    m_list->setUniformItemSizes(true);
     m_list->setAccessibleName(tr("Command history"));
     QPalette p = m_list->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -98,10 +101,17 @@ void CommandLinePanel::syncHistory()
     }
     if (m_list->count() > 0) {
         m_list->setCurrentRow(m_list->count() - 1, QItemSelectionModel::ClearAndSelect);
-        m_list->scrollToBottom();
+        if (isVisible())  // a hidden panel scrolls when it is shown
+            m_list->scrollToBottom();
     }
     m_userSelection = false;
     m_syncing = false;
+}
+
+void CommandLinePanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_list->scrollToBottom();
 }
 
 QStringList CommandLinePanel::entriesToSave() const

@@ -24,6 +24,9 @@ public:
     QStringList entriesToSave() const;
     void saveAsMacro();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rerun(int row);
 

@@ -1,5 +1,5 @@
 // The dispatcher actions of the document, file, settings and caret commands.
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"

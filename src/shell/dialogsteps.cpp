@@ -1,7 +1,7 @@
 #include "shell/dialogsteps.h"
 
 #include "command/appstate.h"
-#include "document/searchactions.h"
+#include "search/searchactions.h"
 #include "htmltools/colourcodedialog.h"
 #include "htmltools/timedatedialog.h"
 #include "shell/application.h"

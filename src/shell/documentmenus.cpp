@@ -1,10 +1,11 @@
 #include "shell/documentmenus.h"
 
-#include "command/insertion.h"
+#include "command/keywords.h"
+#include "document/insertion.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "document/quickview.h"
+#include "output/quickview.h"
 #include "htmltools/colourrunner.h"
 #include "platform/productinfo.h"
 #include "shell/aboutdialog.h"
@@ -76,28 +77,27 @@ QMenu *buildContextMenu(DocumentWindow &window, Application &app)
 {
     auto *popup = new QMenu(&window);
     popup->setObjectName(QStringLiteral("mnupopupm"));
-    auto run = [](const char *command) { return QString::fromLatin1(command); };
-    commandItem(app, popup, QObject::tr("&Undo"), run("UNDO"));
+    commandItem(app, popup, QObject::tr("&Undo"), kw::command(kw::Undo));
     handlerItem(popup, QObject::tr("&Colour text"), [&app] { menuentries::colourText(app); });
-    commandItem(app, popup, QObject::tr("&Match Tag"), run("MATCH}TAG"));
+    commandItem(app, popup, QObject::tr("&Match Tag"), kw::command(kw::Match, "TAG"));
     popup->addSeparator();
-    commandItem(app, popup, QObject::tr("&Cut"), run("Cut"));
-    commandItem(app, popup, QObject::tr("&Copy"), run("Copy"));
-    commandItem(app, popup, QObject::tr("&Paste"), run("paste"));
+    commandItem(app, popup, QObject::tr("&Cut"), kw::command(kw::sent::Cut));
+    commandItem(app, popup, QObject::tr("&Copy"), kw::command(kw::sent::Copy));
+    commandItem(app, popup, QObject::tr("&Paste"), kw::command(kw::sent::PasteLower));
     popup->addSeparator();
     QMenu *selected = popup->addMenu(QObject::tr("&Selected Text"));
-    commandItem(app, selected, QObject::tr("&Remove HTML"), run("REMOVEHTML"));
-    commandItem(app, selected, QObject::tr("&Sort"), run("SORT"));
-    commandItem(app, selected, QObject::tr("&Convert \\ to /"), run("CONVERT}SLASH"));
-    commandItem(app, selected, QObject::tr("&Indent"), run("INDENT"));
-    commandItem(app, selected, QObject::tr("&Edit Colour"), run(menuentries::EditColourCommand))
+    commandItem(app, selected, QObject::tr("&Remove HTML"), kw::command(kw::Removehtml));
+    commandItem(app, selected, QObject::tr("&Sort"), kw::command(kw::Sort));
+    commandItem(app, selected, QObject::tr("&Convert \\ to /"), kw::command(kw::Convert, "SLASH"));
+    commandItem(app, selected, QObject::tr("&Indent"), kw::command(kw::Indent));
+    commandItem(app, selected, QObject::tr("&Edit Colour"), kw::command(kw::Editcolour))
         ->setObjectName(QStringLiteral("mnuEditColour"));
     QMenu *all = popup->addMenu(QObject::tr("&All Text"));
-    commandItem(app, all, QObject::tr("&Uppercase HTML"), run("ALL}UPPER"));
-    commandItem(app, all, QObject::tr("&Lowercase HTML"), run("ALL}LOWER"));
-    commandItem(app, all, QObject::tr("&Select All"), run("SELECTALL"));
+    commandItem(app, all, QObject::tr("&Uppercase HTML"), kw::command(kw::All, "UPPER"));
+    commandItem(app, all, QObject::tr("&Lowercase HTML"), kw::command(kw::All, "LOWER"));
+    commandItem(app, all, QObject::tr("&Select All"), kw::command(kw::Selectall));
     popup->addSeparator();
-    commandItem(app, popup, QObject::tr("P&roperties"), run("STATS"));
+    commandItem(app, popup, QObject::tr("P&roperties"), kw::command(kw::Stats));
     return popup;
 }
 
@@ -112,16 +112,15 @@ Menus build(DocumentWindow &window, Application &app)
         result.menus << m;
         return m;
     };
-    auto run = [](const char *command) { return QString::fromLatin1(command); };
 
     QMenu *file = menu(QObject::tr("&File"));
-    commandItem(app, file, QObject::tr("&New"), run("NEWSETUP"), key("Ctrl+N"));
-    commandItem(app, file, QObject::tr("&Open..."), run("OPEN?"), key("Ctrl+O"));
-    commandItem(app, file, QObject::tr("&Close"), run("CLOSECURRENTPAD"));
+    commandItem(app, file, QObject::tr("&New"), kw::command(kw::Newsetup), key("Ctrl+N"));
+    commandItem(app, file, QObject::tr("&Open..."), kw::command(kw::OpenAsk), key("Ctrl+O"));
+    commandItem(app, file, QObject::tr("&Close"), kw::command(kw::Closecurrentpad));
     file->addSeparator();
-    commandItem(app, file, QObject::tr("&Save"), run("SAVECURRENTPAD"), key("Ctrl+S"));
-    commandItem(app, file, QObject::tr("Save &As..."), run("SAVECURRENTPADAS"));
-    commandItem(app, file, QObject::tr("&Save All"), run("SAVEALL"));
+    commandItem(app, file, QObject::tr("&Save"), kw::command(kw::Savecurrentpad), key("Ctrl+S"));
+    commandItem(app, file, QObject::tr("Save &As..."), kw::command(kw::Savecurrentpadas));
+    commandItem(app, file, QObject::tr("&Save All"), kw::command(kw::Saveall));
     file->addSeparator();
     result.recentMenu = file->addMenu(QObject::tr("&Recent Files"));
     result.recentActions << result.recentMenu->addSeparator();
@@ -135,146 +134,147 @@ Menus build(DocumentWindow &window, Application &app)
         result.recentActions << a;
     }
     QMenu *import = file->addMenu(QObject::tr("&Import"));
-    commandItem(app, import, QObject::tr("&Text > HTML"), run("IMPORT}TEXT"));
-    commandItem(app, import, QObject::tr("&Rich text > HTML"), run("IMPORT}RICHTEXT"));
+    commandItem(app, import, QObject::tr("&Text > HTML"), kw::command(kw::Import, "TEXT"));
+    commandItem(app, import, QObject::tr("&Rich text > HTML"), kw::command(kw::Import, "RICHTEXT"));
     file->addSeparator();
-    commandItem(app, file, QObject::tr("&Printer Setup"), run("PRINTERSETUP"));
-    commandItem(app, file, QObject::tr("&Print"), run("PRINT"), key("Ctrl+P"));
+    commandItem(app, file, QObject::tr("&Printer Setup"), kw::command(kw::Printersetup));
+    commandItem(app, file, QObject::tr("&Print"), kw::command(kw::Print), key("Ctrl+P"));
     file->addSeparator();
-    commandItem(app, file, QObject::tr("E&xit"), run("QUIT"));
+    commandItem(app, file, QObject::tr("E&xit"), kw::command(kw::Quit));
 
     QMenu *edit = menu(QObject::tr("&Edit"));
-    commandItem(app, edit, QObject::tr("&Undo"), run("UNDO"), key("Ctrl+Z"));
+    commandItem(app, edit, QObject::tr("&Undo"), kw::command(kw::Undo), key("Ctrl+Z"));
     // Redo has no command of its own: it steps the focused pane's history forward.
     handlerItem(edit, QObject::tr("&Redo"), [&app] { menuentries::redo(app); }, key("Ctrl+Shift+Z"))
         ->setObjectName(QStringLiteral("mnuRedo"));
     edit->addSeparator();
-    commandItem(app, edit, QObject::tr("Cu&t"), run("Cut"), key("Ctrl+X"));
-    commandItem(app, edit, QObject::tr("&Copy"), run("Copy"), key("Ctrl+C"));
-    commandItem(app, edit, QObject::tr("&Append"), run("APPEND"));
-    commandItem(app, edit, QObject::tr("&Paste"), run("Paste"));
-    commandItem(app, edit, QObject::tr("De&lete"), run("Delete"), key("Del"));
-    commandItem(app, edit, QObject::tr("Select &All"), run("SELECTALL"), key("Ctrl+A"));
+    commandItem(app, edit, QObject::tr("Cu&t"), kw::command(kw::sent::Cut), key("Ctrl+X"));
+    commandItem(app, edit, QObject::tr("&Copy"), kw::command(kw::sent::Copy), key("Ctrl+C"));
+    commandItem(app, edit, QObject::tr("&Append"), kw::command(kw::Append));
+    commandItem(app, edit, QObject::tr("&Paste"), kw::command(kw::sent::Paste));
+    commandItem(app, edit, QObject::tr("De&lete"), kw::command(kw::sent::Delete), key("Del"));
+    commandItem(app, edit, QObject::tr("Select &All"), kw::command(kw::Selectall), key("Ctrl+A"));
     edit->addSeparator();
     QMenu *search = edit->addMenu(QObject::tr("&Search"));
-    commandItem(app, search, QObject::tr("&Find"), run("FIND}!!ASK!!"), key("Ctrl+F"));
-    commandItem(app, search, QObject::tr("Find &Next"), run("FINDNEXT"), key("F3"));
-    commandItem(app, search, QObject::tr("&Replace"), run(menuentries::ReplaceCommand), key("Ctrl+D"));
+    commandItem(app, search, QObject::tr("&Find"), kw::command(kw::Find, "!!ASK!!"), key("Ctrl+F"));
+    commandItem(app, search, QObject::tr("Find &Next"), kw::command(kw::Findnext), key("F3"));
+    commandItem(app, search, QObject::tr("&Replace"), kw::command(kw::Replace, "!!ASK!!"), key("Ctrl+D"));
+    commandItem(app, search, QObject::tr("Find &in Files..."), kw::command(kw::Findinfiles), key("Ctrl+Shift+F"));
     edit->addSeparator();
     handlerItem(edit, QObject::tr("&Repeat Last Tag"), [&app] {
         if (const QString command = insertion::repeatLastTagCommand(app.state()); !command.isEmpty())
             app.runCommand(command);
     }, key("F8"));
-    commandItem(app, edit, QObject::tr("&Match Tag"), run("MATCH}TAG"), key("F9"));
-    commandItem(app, edit, QObject::tr("&Uppercase Selected Text"), run("UCASETEXT"));
-    commandItem(app, edit, QObject::tr("&Lower Case Selected Text"), run("LCASETEXT"));
-    commandItem(app, edit, QObject::tr("&Goto Line"), run("GOTOLINE}!!ASK!!"), key("Ctrl+G"));
+    commandItem(app, edit, QObject::tr("&Match Tag"), kw::command(kw::Match, "TAG"), key("F9"));
+    commandItem(app, edit, QObject::tr("&Uppercase Selected Text"), kw::command(kw::Ucasetext));
+    commandItem(app, edit, QObject::tr("&Lower Case Selected Text"), kw::command(kw::Lcasetext));
+    commandItem(app, edit, QObject::tr("&Goto Line"), kw::command(kw::Gotoline, "!!ASK!!"), key("Ctrl+G"));
 
     QMenu *view = menu(QObject::tr("&View"));
-    commandItem(app, view, QObject::tr("&Quick View"), run(menuentries::QuickViewCommand), key("Ctrl+Q"));
+    commandItem(app, view, QObject::tr("&Quick View"), kw::command(kw::Quickview), key("Ctrl+Q"));
     handlerItem(view, QObject::tr("&Colour Text"), [&app] { menuentries::colourText(app); }, key("F12"));
-    commandItem(app, view, QObject::tr("&Plain Colour Text"), run("PLAINTEXT"), key("F11"));
+    commandItem(app, view, QObject::tr("&Plain Colour Text"), kw::command(kw::Plaintext), key("F11"));
     view->addSeparator();
-    commandItem(app, view, QObject::tr("&Preview in Browser"), run("BROWSER}VIEW"), key("F4"));
-    commandItem(app, view, QObject::tr("&Update Last Browser"), run("BROWSER}UPDATE"), key("F5"));
+    commandItem(app, view, QObject::tr("&Preview in Browser"), kw::command(kw::Browser, "VIEW"), key("F4"));
+    commandItem(app, view, QObject::tr("&Update Last Browser"), kw::command(kw::Browser, "UPDATE"), key("F5"));
     view->addSeparator();
-    QAction *toolbar = commandItem(app, view, QObject::tr("&Toolbar On/Off"), run("TOOLBAR}NEXT"), key("F6"));
+    QAction *toolbar = commandItem(app, view, QObject::tr("&Toolbar On/Off"), kw::command(kw::Toolbar, "NEXT"), key("F6"));
     toolbar->setObjectName(QString::fromLatin1(ToolbarItemName));
     toolbar->setCheckable(true);
     // The dispatcher decides the visibility; the check mark only shows it.
     QObject::connect(toolbar, &QAction::triggered, toolbar,
                      [&app, toolbar] { toolbar->setChecked(app.mainWindow()->isToolbarVisible()); });
-    commandItem(app, view, QObject::tr("&Floating Toolbox"), run("TOOLBOX}ON"), key("F7"));
+    commandItem(app, view, QObject::tr("&Floating Toolbox"), kw::command(kw::Toolbox, "ON"), key("F7"));
     for (int level = 1; level <= 3; ++level)
         handlerItem(view, QObject::tr("Toolbar Level %1").arg(level),
                     [&app, level] { menuentries::toolbarLevel(app, level); });
     view->addSeparator();
-    commandItem(app, view, QObject::tr("&Document Bar ON"), run("DOCBAR}ON"));
-    commandItem(app, view, QObject::tr("Document Bar OFF"), run("DOCBAR}OFF"));
-    commandItem(app, view, QObject::tr("&Side Bar ON"), run("SIDEBAR}ON"));
-    commandItem(app, view, QObject::tr("Side Bar OFF"), run("SIDEBAR}OFF"));
-    commandItem(app, view, QObject::tr("&Command Line ON"), run("COMMANDLINE}ON"));
-    commandItem(app, view, QObject::tr("Command Line OFF"), run("COMMANDLINE}OFF"));
+    commandItem(app, view, QObject::tr("&Document Bar ON"), kw::command(kw::Docbar, "ON"));
+    commandItem(app, view, QObject::tr("Document Bar OFF"), kw::command(kw::Docbar, "OFF"));
+    commandItem(app, view, QObject::tr("&Side Bar ON"), kw::command(kw::Sidebar, "ON"));
+    commandItem(app, view, QObject::tr("Side Bar OFF"), kw::command(kw::Sidebar, "OFF"));
+    commandItem(app, view, QObject::tr("&Command Line ON"), kw::command(kw::Commandline, "ON"));
+    commandItem(app, view, QObject::tr("Command Line OFF"), kw::command(kw::Commandline, "OFF"));
     view->addSeparator();
-    commandItem(app, view, QObject::tr("P&roperties"), run("STATS"), key("Ctrl+J"));
+    commandItem(app, view, QObject::tr("P&roperties"), kw::command(kw::Stats), key("Ctrl+J"));
 
     QMenu *insert = menu(QObject::tr("&Insert"));
     QMenu *special = insert->addMenu(QObject::tr("&Special"));
-    commandItem(app, special, QObject::tr("Time/&Date"), run("TIMEDATE"), key("Ctrl+T"));
-    commandItem(app, special, QObject::tr("&E-Mail Link"), run("EMAIL?"));
-    commandItem(app, special, QObject::tr("&Version"), run("VERSION"));
-    commandItem(app, special, QObject::tr("&User Name"), run("INSERT}USER"));
-    commandItem(app, special, QObject::tr("&Company Name"), run("INSERT}COMPANY"));
-    commandItem(app, insert, QObject::tr("&Text File"), run("IMPORT}TEXT"));
-    commandItem(app, insert, QObject::tr("&Embedded Document"), run("EMBED"));
-    commandItem(app, insert, QObject::tr("&Hyper text Anchor"), run("ANCHOR?"), key("Ctrl+L"));
-    commandItem(app, insert, QObject::tr("&Colour Code"), run("COLOURCODE"), key("Ctrl+E"));
+    commandItem(app, special, QObject::tr("Time/&Date"), kw::command(kw::Timedate), key("Ctrl+T"));
+    commandItem(app, special, QObject::tr("&E-Mail Link"), kw::command(kw::EmailAsk));
+    commandItem(app, special, QObject::tr("&Version"), kw::command(kw::Version));
+    commandItem(app, special, QObject::tr("&User Name"), kw::command(kw::Insert, "USER"));
+    commandItem(app, special, QObject::tr("&Company Name"), kw::command(kw::Insert, "COMPANY"));
+    commandItem(app, insert, QObject::tr("&Text File"), kw::command(kw::Import, "TEXT"));
+    commandItem(app, insert, QObject::tr("&Embedded Document"), kw::command(kw::Embed));
+    commandItem(app, insert, QObject::tr("&Hyper text Anchor"), kw::command(kw::AnchorAsk), key("Ctrl+L"));
+    commandItem(app, insert, QObject::tr("&Colour Code"), kw::command(kw::Colourcode), key("Ctrl+E"));
 
     QMenu *wizards = menu(QObject::tr("&Wizards"));
-    commandItem(app, wizards, QObject::tr("&URL Wizard"), run("WIZARD}URL"), key("Ctrl+F2"));
-    commandItem(app, wizards, QObject::tr("&Link Wizard"), run("WIZARD}LINK"), key("Ctrl+F3"));
-    commandItem(app, wizards, QObject::tr("&Font Wizard"), run("WIZARD}FONT"), key("Ctrl+F4"));
-    commandItem(app, wizards, QObject::tr("&List Wizard"), run("WIZARD}LIST"), key("Ctrl+F5"));
-    commandItem(app, wizards, QObject::tr("&Image Wizard"), run("WIZARD}IMAGE"), key("Ctrl+F6"));
-    commandItem(app, wizards, QObject::tr("&Document Wizard"), run("WIZARD}DOCUMENT"), key("Ctrl+F7"));
-    commandItem(app, wizards, QObject::tr("&Table Wizard"), run("WIZARD}TABLE"), key("Ctrl+F8"));
-    commandItem(app, wizards, QObject::tr("&Form Wizard"), run("WIZARD}FORM"), key("Ctrl+F9"));
-    commandItem(app, wizards, QObject::tr("&Home Page Wizard"), run("WIZARD}HOME"), key("Ctrl+F11"));
+    commandItem(app, wizards, QObject::tr("&URL Wizard"), kw::command(kw::Wizard, "URL"), key("Ctrl+F2"));
+    commandItem(app, wizards, QObject::tr("&Link Wizard"), kw::command(kw::Wizard, "LINK"), key("Ctrl+F3"));
+    commandItem(app, wizards, QObject::tr("&Font Wizard"), kw::command(kw::Wizard, "FONT"), key("Ctrl+F4"));
+    commandItem(app, wizards, QObject::tr("&List Wizard"), kw::command(kw::Wizard, "LIST"), key("Ctrl+F5"));
+    commandItem(app, wizards, QObject::tr("&Image Wizard"), kw::command(kw::Wizard, "IMAGE"), key("Ctrl+F6"));
+    commandItem(app, wizards, QObject::tr("&Document Wizard"), kw::command(kw::Wizard, "DOCUMENT"), key("Ctrl+F7"));
+    commandItem(app, wizards, QObject::tr("&Table Wizard"), kw::command(kw::Wizard, "TABLE"), key("Ctrl+F8"));
+    commandItem(app, wizards, QObject::tr("&Form Wizard"), kw::command(kw::Wizard, "FORM"), key("Ctrl+F9"));
+    commandItem(app, wizards, QObject::tr("&Home Page Wizard"), kw::command(kw::Wizard, "HOME"), key("Ctrl+F11"));
     QMenu *advanced = wizards->addMenu(QObject::tr("&Advanced"));
-    commandItem(app, advanced, QObject::tr("&Background Sound"), run("WIZARD}BGSOUND"));
-    commandItem(app, advanced, QObject::tr("&Marquee Wizard"), run("WIZARD}MARQUEE"), key("Shift+F2"));
-    commandItem(app, advanced, QObject::tr("&Frame Wizard"), run("WIZARD}FRAME"), key("Shift+F3"));
-    commandItem(app, wizards, QObject::tr("&Horizontal Rule Wizard"), run("WIZARD}RULE"), key("Ctrl+H"));
+    commandItem(app, advanced, QObject::tr("&Background Sound"), kw::command(kw::Wizard, "BGSOUND"));
+    commandItem(app, advanced, QObject::tr("&Marquee Wizard"), kw::command(kw::Wizard, "MARQUEE"), key("Shift+F2"));
+    commandItem(app, advanced, QObject::tr("&Frame Wizard"), kw::command(kw::Wizard, "FRAME"), key("Shift+F3"));
+    commandItem(app, wizards, QObject::tr("&Horizontal Rule Wizard"), kw::command(kw::Wizard, "RULE"), key("Ctrl+H"));
 
     QMenu *tools = menu(QObject::tr("&Tools"));
-    commandItem(app, tools, QObject::tr("&URL Manager"), run("URLMANAGER"));
-    commandItem(app, tools, QObject::tr("&Run Macro Command"), run("COMMAND?"));
-    commandItem(app, tools, QObject::tr("&Macro Scripts"), run(menuentries::MacroDialogCommand));
-    commandItem(app, tools, QObject::tr("&Custom Tags"), run("CUSTOMTAGS"));
-    commandItem(app, tools, QObject::tr("&Custom Buttons"), run("CUSTOM}EDIT"));
-    commandItem(app, tools, QObject::tr("&Browsers"), run("BROWSER}LIST"));
-    commandItem(app, tools, QObject::tr("Check &Page"), run("CHECKPAGE"), key("Ctrl+K"));
+    commandItem(app, tools, QObject::tr("&URL Manager"), kw::command(kw::Urlmanager));
+    commandItem(app, tools, QObject::tr("&Run Macro Command"), kw::command(kw::CommandAsk));
+    commandItem(app, tools, QObject::tr("&Macro Scripts"), kw::command(kw::MacrosAsk));
+    commandItem(app, tools, QObject::tr("&Custom Tags"), kw::command(kw::Customtags));
+    commandItem(app, tools, QObject::tr("&Custom Buttons"), kw::command(kw::Custom, "EDIT"));
+    commandItem(app, tools, QObject::tr("&Browsers"), kw::command(kw::Browser, "LIST"));
+    commandItem(app, tools, QObject::tr("Check &Page"), kw::command(kw::Checkpage), key("Ctrl+K"));
     tools->addSeparator();
     QMenu *selected = tools->addMenu(QObject::tr("&Selected Text"));
-    commandItem(app, selected, QObject::tr("&Big Letter First"), run("BIG}FIRST"));
-    commandItem(app, selected, QObject::tr("&All Big First Letter"), run("BIG}ALL"));
-    commandItem(app, selected, QObject::tr("&Wave"), run("WAVETEXT"));
-    commandItem(app, selected, QObject::tr("&Bold"), run("HTML}<B>}</B>"), key("Ctrl+B"));
-    commandItem(app, selected, QObject::tr("&Italics"), run("HTML}<I>}</I>"), key("Ctrl+I"));
-    commandItem(app, selected, QObject::tr("&Remove HTML"), run("REMOVEHTML"), key("Ctrl+R"));
-    commandItem(app, selected, QObject::tr("&Sort Selected Text"), run("SORT"));
-    commandItem(app, selected, QObject::tr("&Convert \\ to /"), run("CONVERT}SLASH"));
-    commandItem(app, selected, QObject::tr("&Indent"), run("INDENT"));
-    commandItem(app, selected, QObject::tr("&Edit Selected Colour"), run(menuentries::EditColourCommand));
+    commandItem(app, selected, QObject::tr("&Big Letter First"), kw::command(kw::Big, "FIRST"));
+    commandItem(app, selected, QObject::tr("&All Big First Letter"), kw::command(kw::Big, "ALL"));
+    commandItem(app, selected, QObject::tr("&Wave"), kw::command(kw::Wavetext));
+    commandItem(app, selected, QObject::tr("&Bold"), kw::command(kw::Html, "<B>", "</B>"), key("Ctrl+B"));
+    commandItem(app, selected, QObject::tr("&Italics"), kw::command(kw::Html, "<I>", "</I>"), key("Ctrl+I"));
+    commandItem(app, selected, QObject::tr("&Remove HTML"), kw::command(kw::Removehtml), key("Ctrl+R"));
+    commandItem(app, selected, QObject::tr("&Sort Selected Text"), kw::command(kw::Sort));
+    commandItem(app, selected, QObject::tr("&Convert \\ to /"), kw::command(kw::Convert, "SLASH"));
+    commandItem(app, selected, QObject::tr("&Indent"), kw::command(kw::Indent));
+    commandItem(app, selected, QObject::tr("&Edit Selected Colour"), kw::command(kw::Editcolour));
     QMenu *whole = tools->addMenu(QObject::tr("&All of Document"));
-    commandItem(app, whole, QObject::tr("&Uppercase All HTML"), run("ALL}UPPER"), key("Shift+F12"));
-    commandItem(app, whole, QObject::tr("&Lowercase All HTML"), run("ALL}LOWER"), key("Ctrl+Shift+F12"));
-    commandItem(app, whole, QObject::tr("&Convert All \\ to /"), run("ALL}SLASH"));
+    commandItem(app, whole, QObject::tr("&Uppercase All HTML"), kw::command(kw::All, "UPPER"), key("Shift+F12"));
+    commandItem(app, whole, QObject::tr("&Lowercase All HTML"), kw::command(kw::All, "LOWER"), key("Ctrl+Shift+F12"));
+    commandItem(app, whole, QObject::tr("&Convert All \\ to /"), kw::command(kw::All, "SLASH"));
     QMenu *line = tools->addMenu(QObject::tr("&Current Line"));
-    commandItem(app, line, QObject::tr("&Delete Current Line"), run("DELETELINE"), key("Ctrl+Y"));
+    commandItem(app, line, QObject::tr("&Delete Current Line"), kw::command(kw::Deleteline), key("Ctrl+Y"));
     tools->addSeparator();
-    commandItem(app, tools, QObject::tr("&Options"), run("OPTIONS"));
+    commandItem(app, tools, QObject::tr("&Options"), kw::command(kw::Options));
 
     QMenu *windows = menu(QObject::tr("&Window"));
-    commandItem(app, windows, QObject::tr("&Cascade"), run("WINDOWCASCADE"));
-    commandItem(app, windows, QObject::tr("&Tile Horizontal"), run("WINDOWTILE}HORIZONTAL"));
-    commandItem(app, windows, QObject::tr("&Tile Vertical"), run("WINDOWTILE}VERTICAL"));
-    commandItem(app, windows, QObject::tr("&Arrange Icons"), run("WINDOWARRANGEICONS"));
-    commandItem(app, windows, QObject::tr("&Close All"), run("CLOSEALL"));
-    commandItem(app, windows, QObject::tr("&Maximize"), run("WINDOWMAX"));
-    commandItem(app, windows, QObject::tr("&Minimize"), run("WINDOWMIN"));
+    commandItem(app, windows, QObject::tr("&Cascade"), kw::command(kw::Windowcascade));
+    commandItem(app, windows, QObject::tr("&Tile Horizontal"), kw::command(kw::Windowtile, "HORIZONTAL"));
+    commandItem(app, windows, QObject::tr("&Tile Vertical"), kw::command(kw::Windowtile, "VERTICAL"));
+    commandItem(app, windows, QObject::tr("&Arrange Icons"), kw::command(kw::Windowarrangeicons));
+    commandItem(app, windows, QObject::tr("&Close All"), kw::command(kw::Closeall));
+    commandItem(app, windows, QObject::tr("&Maximize"), kw::command(kw::Windowmax));
+    commandItem(app, windows, QObject::tr("&Minimize"), kw::command(kw::Windowmin));
     windows->addSeparator();
     auto listed = std::make_shared<QList<QAction *>>();
     QObject::connect(windows, &QMenu::aboutToShow, windows, [&app, windows, listed] { fillWindowList(app, windows, *listed); });
 
     QMenu *helpMenu = menu(QObject::tr("&Help"));
-    commandItem(app, helpMenu, QObject::tr("&Contents"), run("HELP"), key("Shift+F1"));
-    commandItem(app, helpMenu, QObject::tr("&HTML Reference Library"), run("HTMLHELP"), key("Ctrl+F1"));
-    commandItem(app, helpMenu, QObject::tr("&Search For Help On..."), run("HELPSEARCH"));
-    commandItem(app, helpMenu, QObject::tr("How to &Use Help"), run("USEHELP?"));
+    commandItem(app, helpMenu, QObject::tr("&Contents"), kw::command(kw::Help), key("Shift+F1"));
+    commandItem(app, helpMenu, QObject::tr("&HTML Reference Library"), kw::command(kw::Htmlhelp), key("Ctrl+F1"));
+    commandItem(app, helpMenu, QObject::tr("&Search For Help On..."), kw::command(kw::Helpsearch));
+    commandItem(app, helpMenu, QObject::tr("How to &Use Help"), kw::command(kw::UseHelpAsk));
     helpMenu->addSeparator();
     handlerItem(helpMenu, QObject::tr("&Release Notes"), [&app] { help::showReleaseNotes(app); });
-    commandItem(app, helpMenu, QObject::tr("&Tool Tips"), run("TIPS"));
+    commandItem(app, helpMenu, QObject::tr("&Tool Tips"), kw::command(kw::Tips));
     QMenu *support = helpMenu->addMenu(QObject::tr("&Support And Updates"));
     handlerItem(support, QObject::tr("&Contacting Us!"), [&app] {
         AboutDialog contact(AboutDialog::Kind::Contact, app.mainWindow());
@@ -285,8 +285,8 @@ Menus build(DocumentWindow &window, Application &app)
         quickview::openUrlWindow(app.env(), home, home);
     });
     helpMenu->addSeparator();
-    commandItem(app, helpMenu, QObject::tr("&Credits"), run("Credits"));
-    commandItem(app, helpMenu, QObject::tr("&About Vornic HTML Pro"), run("ABOUT?"));
+    commandItem(app, helpMenu, QObject::tr("&Credits"), kw::command(kw::sent::Credits));
+    commandItem(app, helpMenu, QObject::tr("&About Vornic HTML Pro"), kw::command(kw::AboutAsk));
 
     result.contextMenu = buildContextMenu(window, app);
     return result;

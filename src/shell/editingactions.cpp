@@ -1,5 +1,5 @@
 // The dispatcher actions of the clipboard, editing and insertion commands.
-#include "command/insertion.h"
+#include "document/insertion.h"
 #include "command/keywords.h"
 #include "document/editorpane.h"
 #include "platform/productinfo.h"

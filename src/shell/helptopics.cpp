@@ -29,6 +29,7 @@ QString pageForContext(int context)
         {119, "wizards.html#background-sound"},
         {122, "wizards.html#embedded-document"},
         {123, "settings.html#options-dialog"},
+        {130, "menus.html#find-in-files"},
     };
     for (const Entry &e : table)
         if (e.context == context)

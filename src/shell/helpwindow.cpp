@@ -3,8 +3,11 @@
 #include "platform/paths.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
+#include "shell/windowrules.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +16,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+constexpr QSize DefaultSize(860, 600);
+constexpr int SideWidth = 220;  // the topic search beside the page
+}  // namespace
 
 HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent) : QWidget(parent, Qt::Window), m_folder(helpFolder)
 {
@@ -72,11 +81,11 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent) : QWidget(par
     sideLayout->addWidget(m_search);
     sideLayout->addWidget(m_topics, 1);
 
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(side);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 620});
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(side);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({SideWidth, DefaultSize.width() - SideWidth});
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -85,8 +94,8 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent) : QWidget(par
     buttons->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(splitter, 1);
-    resize(860, 600);
+    layout->addWidget(m_splitter, 1);
+    resize(DefaultSize);
 }
 
 void HelpWindow::fillTopics(const QString &key)
@@ -108,6 +117,66 @@ void HelpWindow::startSearch()
     m_search->clear();
     fillTopics(QString());
     m_search->setFocus();
+}
+
+void HelpWindow::showBeside(QWidget *dialog, QWidget *home)
+{
+    m_home = home;
+    watchDialog(dialog);
+    belongTo(dialog);
+    const QScreen *screen = dialog->screen();
+    if (!screen)
+        return;
+    // The dialog's frame stands for this window's, which is not known before it is shown.
+    const QRect dialogFrame = dialog->frameGeometry();
+    const QSize border = dialogFrame.size() - dialog->size();
+    const windowrules::SideBySide places = windowrules::sideBySide(
+        dialogFrame, size().expandedTo(DefaultSize) + border, minimumSizeHint().width() + border.width(),
+        screen->availableGeometry());
+    dialog->move(places.anchor.topLeft());
+    resize(places.window.size() - border);
+    move(places.window.topLeft());
+    // A narrowed window gives the page most of its width.
+    if (width() < DefaultSize.width())
+        m_splitter->setSizes({width() / 3, width() - width() / 3});
+}
+
+void HelpWindow::watchDialog(QWidget *dialog)
+{
+    if (m_dialog == dialog)
+        return;
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
+    m_dialog = dialog;
+    if (dialog)
+        dialog->installEventFilter(this);
+}
+
+void HelpWindow::belongTo(QWidget *owner)
+{
+    if (!owner || parentWidget() == owner)
+        return;
+    // A new parent hides the window and may move it.
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, windowFlags());
+    setGeometry(place);
+    if (shown)
+        show();
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A closing dialog hides before it goes: the help window stays open, with
+    // the modal dialog still open under it or else with its home.
+    if (watched == m_dialog && event->type() == QEvent::Hide && !event->spontaneous()) {
+        QWidget *next = QApplication::activeModalWidget();
+        if (next == watched || (next && isAncestorOf(next)))
+            next = nullptr;
+        watchDialog(next);
+        belongTo(next ? next : m_home.data());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 namespace help {
@@ -136,6 +205,9 @@ bool showTarget(Application &app, const QString &target, const QString &caption)
         w = new HelpWindow(dir, app.mainWindow());
     w->setWindowTitle(caption.isEmpty() ? QString::fromLatin1(HelpWindow::Caption) : caption);
     w->showTarget(target);
+    // Asked from a modal dialog (a wizard's "Help"), it opens beside the dialog.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w && !w->isAncestorOf(modal))
+        w->showBeside(modal, app.mainWindow());
     w->show();
     w->raise();
     w->activateWindow();

@@ -2,11 +2,13 @@
 
 #include "shell/helptopics.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class Application;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 
 /// The help window: the HTML help pages in a browser, with contents, back and
@@ -23,19 +25,33 @@ public:
     void showTarget(const QString &target);
     /// Puts the focus in the search field and lists the topics matching its text.
     void startSearch();
+    /// Places the window beside \a dialog, a modal dialog (moving the dialog
+    /// aside when the screen has no room for both), and keeps it usable
+    /// while the dialog is open: a modal dialog leaves only its own windows
+    /// usable, so the help window is one of the dialog's until the dialog
+    /// closes, then \a home's again (or the next modal dialog's).
+    void showBeside(QWidget *dialog, QWidget *home);
 
     QTextBrowser *browser() const { return m_browser; }
     QListWidget *topicList() const { return m_topics; }
     QLineEdit *searchField() const { return m_search; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fillTopics(const QString &key);
+    void belongTo(QWidget *owner);
+    void watchDialog(QWidget *dialog);
 
     QString m_folder;
     QTextBrowser *m_browser = nullptr;
     QLineEdit *m_search = nullptr;
     QListWidget *m_topics = nullptr;
+    QSplitter *m_splitter = nullptr;
     QList<helptopics::Topic> m_allTopics;
+    QPointer<QWidget> m_dialog;  // the modal dialog the window belongs to for now
+    QPointer<QWidget> m_home;
 };
 
 /// The four help requests and the other pages shown in the help window.

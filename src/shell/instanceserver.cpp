@@ -111,7 +111,7 @@ void InstanceServer::openFiles(const QStringList &files)
 {
     for (const QString &f : files)
         if (QDir::isAbsolutePath(f))
-            m_app.runCommand(QStringLiteral("OPEN}") + f);
+            m_app.openFile(f);
     if (MainWindow *main = m_app.mainWindow()) {
         if (main->isMinimized())
             main->showNormal();

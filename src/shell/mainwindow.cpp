@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -139,9 +140,9 @@ void MainWindow::buildFileMenu()
     auto item = [this](const QString &caption, auto handler) {
         connect(m_fileMenu->addAction(caption), &QAction::triggered, this, handler, Qt::QueuedConnection);
     };
-    item(tr("&Home Page Wizard"), [this] { runAndRestoreToolbar(QStringLiteral("WIZARD}HOME"), true); });
-    item(tr("&New"), [this] { runAndRestoreToolbar(QStringLiteral("NEWSETUP"), true); });
-    item(tr("&Open"), [this] { runAndRestoreToolbar(QStringLiteral("OPEN?"), false); });
+    item(tr("&Home Page Wizard"), [this] { runAndRestoreToolbar(kw::command(kw::Wizard, "HOME"), true); });
+    item(tr("&New"), [this] { runAndRestoreToolbar(kw::command(kw::Newsetup), true); });
+    item(tr("&Open"), [this] { runAndRestoreToolbar(kw::command(kw::OpenAsk), false); });
     m_fileMenu->addSeparator();
     for (int i = 0; i < DocumentFiles::RecentLimit; ++i) {
         QAction *a = m_fileMenu->addAction(QString());
@@ -152,13 +153,13 @@ void MainWindow::buildFileMenu()
         m_recentActions << a;
     }
     m_fileMenu->addSeparator();
-    item(tr("E&xit"), [this] { m_app.runCommand(QStringLiteral("QUIT")); });
+    item(tr("E&xit"), [this] { m_app.runCommand(kw::command(kw::Quit)); });
 }
 
 void MainWindow::runAndRestoreToolbar(const QString &command, bool refreshIndicator)
 {
     m_app.runCommand(command);
-    m_app.runCommand(QStringLiteral("TOOLBAR}") + m_app.state().savedToolbarState);
+    m_app.runCommand(kw::command(kw::Toolbar, m_app.state().savedToolbarState));
     if (refreshIndicator)
         m_app.showModifiedState();
 }
@@ -343,10 +344,10 @@ void MainWindow::openDroppedFiles(const QStringList &paths)
 {
     const bool hadDocument = m_app.openDocumentCount() > 0;
     for (const QString &path : paths)
-        m_app.runCommand(QStringLiteral("OPEN}") + path);
+        m_app.openFile(path);
     // As the main window's own Open item: the toolbar comes back with the first document.
     if (!hadDocument && !paths.isEmpty())
-        m_app.runCommand(QStringLiteral("TOOLBAR}") + m_app.state().savedToolbarState);
+        m_app.runCommand(kw::command(kw::Toolbar, m_app.state().savedToolbarState));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -392,7 +393,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // The toolbox only hides until the program shuts down.
         if (watched == m_toolbox && !m_app.state().shuttingDown) {
             event->ignore();
-            m_app.runCommand(QStringLiteral("TOOLBOX}OFF"));
+            m_app.runCommand(kw::command(kw::Toolbox, "OFF"));
             return true;
         }
         break;

@@ -6,12 +6,6 @@ class Application;
 /// share: items that mean the same thing call the same entry here.
 namespace menuentries {
 
-// Commands of the menu items that had no command of their own.
-constexpr const char *ReplaceCommand = "REPLACE}!!ASK!!";
-constexpr const char *MacroDialogCommand = "MACROS?";
-constexpr const char *EditColourCommand = "EDITCOLOUR";
-constexpr const char *QuickViewCommand = "QUICKVIEW";
-
 /// Colour Text: smart colour when the Smart Colour setting is on, COLTEXT otherwise.
 void colourText(Application &app);
 /// Redo: steps the focused pane's history forward (the command language has no redo).

@@ -3,10 +3,11 @@
 #include "command/commanddialog.h"
 #include "document/diskcheck.h"
 #include "document/journal.h"
-#include "document/optionsdialog.h"
-#include "document/printing.h"
-#include "document/quickview.h"
-#include "document/searchactions.h"
+#include "options/optionsdialog.h"
+#include "output/printing.h"
+#include "output/quickview.h"
+#include "search/searchactions.h"
+#include "findinfiles/findinfilesactions.h"
 #include "htmltools/colouringactions.h"
 #include "htmltools/importactions.h"
 #include "htmltools/propertiesactions.h"
@@ -15,6 +16,7 @@
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
+#include "shell/folderchooser.h"
 #include "shell/menuentries.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
@@ -44,6 +46,10 @@ void registerModuleActions(Application &app)
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
     diskcheck::install(app.env());
     journal::install(app.env());
+    findinfiles::registerActions(app.env(), [&app](const QString &start) {
+        const QString folder = chooseFolder(app, start);
+        return folder == QLatin1String(FolderChooser::CancelMarker) ? QString() : folder;
+    });
     pagecheck::registerCheckPageActions(app.env());
     installPageCheckPanel(app);
 }

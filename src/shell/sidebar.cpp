@@ -1,5 +1,6 @@
 #include "shell/sidebar.h"
 
+#include "command/keywords.h"
 #include "document/editorpane.h"
 #include "document/locallink.h"
 #include "platform/paths.h"
@@ -80,7 +81,7 @@ void SideBar::toggleMode() { setMode(m_mode == Mode::Html ? Mode::Art : Mode::Ht
 
 void SideBar::chooseFolder()
 {
-    m_app.runCommand(m_mode == Mode::Html ? QStringLiteral("FOLDER?}HTML") : QStringLiteral("FOLDER?}ART"));
+    m_app.runCommand(kw::command(kw::FolderAsk, m_mode == Mode::Html ? "HTML" : "ART"));
     refresh();
     m_app.saveSettings();
 }
@@ -141,7 +142,7 @@ void SideBar::onItemDoubleClicked(QListWidgetItem *item)
 {
     m_dragTimer.stop();
     if (item && m_mode == Mode::Html)
-        m_app.runCommand(QStringLiteral("OPEN}") + m_app.state().settings.htmlHome + item->text());
+        m_app.openFile(m_app.state().settings.htmlHome + item->text());
 }
 
 bool SideBar::eventFilter(QObject *watched, QEvent *event)

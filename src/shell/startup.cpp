@@ -3,7 +3,7 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/journal.h"
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "htmltools/dictionaries.h"
 #include "shell/application.h"
 #include "shell/dialogsteps.h"
@@ -99,6 +99,9 @@ void run(Application &app, const QString &argument)
     Settings &settings = state.settings;
     MainWindow *main = app.mainWindow();
     const bool withArgument = !argument.isEmpty();
+    // A batch run starts as the editor does, without what only a user sees:
+    // the version notice, the splash window, the tips and the start-up screen.
+    const bool windows = app.mode() != Application::Mode::Batch;
 
     main->hide();
     emit main->hoverInformationAllowed(false);
@@ -109,7 +112,8 @@ void run(Application &app, const QString &argument)
     app.letEventsRun();
 
     const QString versionText = productinfo::currentVersionText();
-    checkVersion(app, versionText);
+    if (windows)
+        checkVersion(app, versionText);
 
     app.runCommand(QStringLiteral("LOADSETUP"));
     app.letEventsRun();
@@ -127,9 +131,11 @@ void run(Application &app, const QString &argument)
     main->setToolbarLevel(state.toolbarLevel);
     state.commandHistory.clear();
 
-    QPointer<SplashWindow> splash = new SplashWindow(versionText);
-    splash->show();
-    splash->repaint();
+    QPointer<SplashWindow> splash = windows ? new SplashWindow(versionText) : nullptr;
+    if (splash) {
+        splash->show();
+        splash->repaint();
+    }
     QElapsedTimer splashShown;
     splashShown.start();
 
@@ -138,9 +144,10 @@ void run(Application &app, const QString &argument)
     main->hide();
 
     // The first document window; the start-up screen or the argument replaces it.
+    const bool startupScreen = windows && settings.showStartupRequest && !withArgument;
     DocumentWindow *first = app.newDocument();
     first->clearModified();
-    if (settings.showStartupRequest || withArgument)
+    if (startupScreen || withArgument)
         app.closeDocument(first);
 
     app.showModifiedState();
@@ -159,17 +166,17 @@ void run(Application &app, const QString &argument)
     for (int i = 0; i < 3; ++i)
         app.letEventsRun();
 
-    if (settings.showTipsAtStartup && !withArgument)
+    if (windows && settings.showTipsAtStartup && !withArgument)
         app.runCommand(QStringLiteral("TIPS"));
 
-    if (settings.showStartupRequest && !withArgument) {
+    if (startupScreen) {
         StartupScreen screen(app, main);
         app.dialogs().run(screen);
         actOnChoice(app, screen.choice());
     }
 
     if (withArgument) {
-        app.runCommand(QStringLiteral("OPEN}") + argument);
+        app.openFile(argument);
         restoreToolbar(app, true);
     }
 

@@ -13,7 +13,9 @@ constexpr const char *UpgradeNotice = "Thank you for upgrading to Vornic HTML 97
 
 /// Runs the whole start-up: data files, settings, the splash window, the first
 /// document (from the start-up screen, from \a argument naming a file, or an
-/// empty document window), the panels, and shows the main window.
+/// empty document window), the panels, and shows the main window. A batch run
+/// takes the same steps without the version notice, the splash window, the
+/// tips and the start-up screen.
 void run(Application &app, const QString &argument);
 
 /// The version notice: thanks the user once when the stored version differs

@@ -1,7 +1,8 @@
-#include "command/insertion.h"
 #include "shell/toolbar.h"
 
+#include "command/keywords.h"
 #include "document/documentwindow.h"
+#include "document/insertion.h"
 #include "document/editorpane.h"
 #include "palettes/colourpalette.h"
 #include "palettes/tagpalette.h"
@@ -140,7 +141,7 @@ void Toolbar::buildRows()
         connect(m_grips[r], &ToolbarGrip::hovered, this, [this] { leave(Area::Grip); });
         connect(m_grips[r], &ToolbarGrip::doubleClicked, this, [this](int grip) {
             if (grip == 0)
-                m_app.runCommand(QStringLiteral("TOOLBAR}NEXT"));
+                m_app.runCommand(kw::command(kw::Toolbar, "NEXT"));
             else
                 menuentries::toolbarLevel(m_app, grip);
         });
@@ -226,7 +227,7 @@ void Toolbar::hover(int index)
     m_pressed = false;
     draw(index, ToolbarButton::Picture::Hover);
     m_hovered = index;
-    m_app.runCommand(QStringLiteral("MESSAGE}") + hoverMessage(index));
+    m_app.runCommand(kw::command(kw::Message, hoverMessage(index)));
     m_hoverTimer.start();
 }
 
@@ -248,12 +249,12 @@ void Toolbar::leave(Area area)
         closeHoverInfo();
         break;
     case Area::MainWindowFreeArea:
-        m_app.runCommand(QStringLiteral("MESSAGE}"));
+        m_app.runCommand(kw::command(kw::Message, ""));
         m_infoTimer.stop();
         closeHoverInfo();
         break;
     case Area::Grip:
-        m_app.runCommand(QStringLiteral("MESSAGE}") + QLatin1String(GripMessage));
+        m_app.runCommand(kw::command(kw::Message, GripMessage));
         break;
     }
 }
@@ -313,10 +314,10 @@ void Toolbar::perform(int index)
         break;
     case ToolbarAction::SideBar:
         if (m_app.mainWindow()->isPanelVisible(MainWindow::Panel::SideBar)) {
-            m_app.runCommand(QStringLiteral("SIDEBAR}OFF"));
+            m_app.runCommand(kw::command(kw::Sidebar, "OFF"));
         } else {
             // SIDEBAR}ON refreshes the side bar itself.
-            m_app.runCommand(QStringLiteral("SIDEBAR}ON"));
+            m_app.runCommand(kw::command(kw::Sidebar, "ON"));
         }
         break;
     case ToolbarAction::ColourPalette:

@@ -1,19 +1,21 @@
 #include "shell/toolbarbuttons.h"
 
+#include "command/keywords.h"
+
 #include <algorithm>
 
 namespace toolbarlayout {
 
 namespace {
 
-ToolbarButtonEntry command(int index, int row, const char *message, const char *cmd, const char *icon,
+ToolbarButtonEntry command(int index, int row, const char *message, const QString &cmd, const char *icon,
                           const char *themeIcon = "")
 {
     ToolbarButtonEntry b;
     b.index = index;
     b.row = row;
     b.message = QString::fromLatin1(message);
-    b.command = QString::fromLatin1(cmd);
+    b.command = cmd;
     b.icon = QString::fromLatin1(icon);
     b.themeIcon = QString::fromLatin1(themeIcon);
     return b;
@@ -22,7 +24,7 @@ ToolbarButtonEntry command(int index, int row, const char *message, const char *
 ToolbarButtonEntry special(int index, int row, const char *message, ToolbarAction action, int number,
                           const char *icon)
 {
-    ToolbarButtonEntry b = command(index, row, message, "", icon);
+    ToolbarButtonEntry b = command(index, row, message, QString(), icon);
     b.action = action;
     b.number = number;
     return b;
@@ -47,45 +49,45 @@ QVector<ToolbarButtonEntry> makeButtons()
     QVector<ToolbarButtonEntry> b;
     // Row 1: files, editing, windows, browser and help.
     b << special(0, 1, "New Document", A::NewDocument, 0, "new");
-    b.last().command = QStringLiteral("NEWSETUP");
+    b.last().command = kw::command(kw::Newsetup);
     b.last().themeIcon = QStringLiteral("document-new");
-    b << command(4, 1, "Open New Document", "OPEN?", "open", "document-open")
-      << marking(ChangedMark::ActiveDocument, command(8, 1, "Save", "SAVECURRENTPAD", "save", "document-save"))
-      << groupEnd(marking(ChangedMark::AnyDocument, command(48, 1, "Save All", "SAVEALL", "saveall")))
-      << groupEnd(command(12, 1, "Print", "PRINT", "print", "document-print"))
-      << command(16, 1, "Cut Selected Text", "Cut", "cut", "edit-cut")
-      << command(20, 1, "Copy Selected Text", "Copy", "copy", "edit-copy")
-      << command(24, 1, "Paste Selected Text", "Paste", "paste", "edit-paste")
-      << groupEnd(command(40, 1, "Delete Selected Text", "Delete", "delete", "edit-delete"))
-      << command(132, 1, "Find", "FIND}!!ASK!!", "find", "edit-find")
-      << command(120, 1, "Undo", "UNDO", "undo", "edit-undo")
+    b << command(4, 1, "Open New Document", kw::command(kw::OpenAsk), "open", "document-open")
+      << marking(ChangedMark::ActiveDocument, command(8, 1, "Save", kw::command(kw::Savecurrentpad), "save", "document-save"))
+      << groupEnd(marking(ChangedMark::AnyDocument, command(48, 1, "Save All", kw::command(kw::Saveall), "saveall")))
+      << groupEnd(command(12, 1, "Print", kw::command(kw::Print), "print", "document-print"))
+      << command(16, 1, "Cut Selected Text", kw::command(kw::sent::Cut), "cut", "edit-cut")
+      << command(20, 1, "Copy Selected Text", kw::command(kw::sent::Copy), "copy", "edit-copy")
+      << command(24, 1, "Paste Selected Text", kw::command(kw::sent::Paste), "paste", "edit-paste")
+      << groupEnd(command(40, 1, "Delete Selected Text", kw::command(kw::sent::Delete), "delete", "edit-delete"))
+      << command(132, 1, "Find", kw::command(kw::Find, "!!ASK!!"), "find", "edit-find")
+      << command(120, 1, "Undo", kw::command(kw::Undo), "undo", "edit-undo")
       << groupEnd(special(44, 1, "Repeat Last HTML", A::RepeatLastHtml, 0, "repeat"))
-      << command(52, 1, "Tile Windows Horizontal", "WINDOWTILE}HORIZONTAL", "tilehorizontal")
-      << command(76, 1, "Tile Windows Vertical", "WINDOWTILE}VERTICAL", "tilevertical")
-      << command(80, 1, "Cascade Windows", "WINDOWCASCADE", "cascade")
-      << groupEnd(command(84, 1, "Maximize Window", "WINDOWMAX", "maximize"))
-      << command(228, 1, "Floating Toolbox", "TOOLBOX}ON", "toolbox")
-      << command(128, 1, "Preview in Browser", "BROWSER}VIEW", "browser")
-      << groupEnd(command(136, 1, "Update Browser", "BROWSER}UPDATE", "browserupdate"))
-      << command(88, 1, "Tool Tips", "TIPS", "tips")
-      << command(92, 1, "Help !", "HELP", "help", "help-contents");
+      << command(52, 1, "Tile Windows Horizontal", kw::command(kw::Windowtile, "HORIZONTAL"), "tilehorizontal")
+      << command(76, 1, "Tile Windows Vertical", kw::command(kw::Windowtile, "VERTICAL"), "tilevertical")
+      << command(80, 1, "Cascade Windows", kw::command(kw::Windowcascade), "cascade")
+      << groupEnd(command(84, 1, "Maximize Window", kw::command(kw::Windowmax), "maximize"))
+      << command(228, 1, "Floating Toolbox", kw::command(kw::Toolbox, "ON"), "toolbox")
+      << command(128, 1, "Preview in Browser", kw::command(kw::Browser, "VIEW"), "browser")
+      << groupEnd(command(136, 1, "Update Browser", kw::command(kw::Browser, "UPDATE"), "browserupdate"))
+      << command(88, 1, "Tool Tips", kw::command(kw::Tips), "tips")
+      << command(92, 1, "Help !", kw::command(kw::Help), "help", "help-contents");
     // Row 2: text tags, tools and the custom macro buttons.
-    b << command(28, 2, "Bold", "HTML}<B>}</B>", "bold")
-      << command(32, 2, "Italics", "HTML}<I>}</I>", "italic")
-      << command(36, 2, "Underline", "HTML}<U>}</U>", "underline")
-      << command(60, 2, "Center", "HTML}<CENTER>}</CENTER>", "center")
-      << command(64, 2, "Paragraph", "HTML}<P>", "paragraph")
-      << command(68, 2, "Line Break", "HTML}<BR>", "linebreak")
-      << command(56, 2, "Horizontal Rule", "WIZARD}RULE", "rule")
-      << groupEnd(command(72, 2, "Comment", "HTML}<!- } ->", "comment"))
-      << command(96, 2, "Sort Selected Text", "SORT", "sort")
-      << command(100, 2, "Insert Colour Code", "COLOURCODE", "colourcode")
-      << groupEnd(command(104, 2, "Font Wizard", "WIZARD}FONT", "font"))
-      << groupEnd(command(140, 2, "Macro", "MACROS?", "macro"));
+    b << command(28, 2, "Bold", kw::command(kw::Html, "<B>", "</B>"), "bold")
+      << command(32, 2, "Italics", kw::command(kw::Html, "<I>", "</I>"), "italic")
+      << command(36, 2, "Underline", kw::command(kw::Html, "<U>", "</U>"), "underline")
+      << command(60, 2, "Center", kw::command(kw::Html, "<CENTER>", "</CENTER>"), "center")
+      << command(64, 2, "Paragraph", kw::command(kw::Html, "<P>"), "paragraph")
+      << command(68, 2, "Line Break", kw::command(kw::Html, "<BR>"), "linebreak")
+      << command(56, 2, "Horizontal Rule", kw::command(kw::Wizard, "RULE"), "rule")
+      << groupEnd(command(72, 2, "Comment", kw::command(kw::Html, "<!- ", " ->"), "comment"))
+      << command(96, 2, "Sort Selected Text", kw::command(kw::Sort), "sort")
+      << command(100, 2, "Insert Colour Code", kw::command(kw::Colourcode), "colourcode")
+      << groupEnd(command(104, 2, "Font Wizard", kw::command(kw::Wizard, "FONT"), "font"))
+      << groupEnd(command(140, 2, "Macro", kw::command(kw::MacrosAsk), "macro"));
     const QVector<int> &custom = customButtonSlots();
     for (int n = 1; n <= custom.size(); ++n) {
         b << special(custom[n - 1], 2, "", A::CustomButton, n, "");
-        b.last().command = QStringLiteral("CUSTOM}%1").arg(n);
+        b.last().command = kw::command(kw::Custom, QString::number(n));
     }
     // Row 3: side bar and the pull-down palettes.
     b << special(116, 3, "Side bar ON/OFF", A::SideBar, 0, "sidebar")

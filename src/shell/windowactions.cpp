@@ -32,12 +32,13 @@ QWidget *frameOf(DocumentWindow *doc)
     return doc->parentWidget() ? doc->parentWidget() : doc;
 }
 
-/// A new document window whose whole text is \a text.
+/// A new, untitled document window whose whole text is \a text; \a caption
+/// is shown and proposed when it is saved.
 DocumentWindow *newDocumentWithText(Application &app, const QString &text, const QString &caption = QString())
 {
     DocumentWindow *doc = app.newDocument();
     if (!caption.isEmpty())
-        doc->setCaption(caption);
+        doc->setProposedName(caption);
     app.letEventsRun();
     if (EditorPane *pane = app.focusedPane())
         pane->setText(text);
@@ -154,15 +155,13 @@ void registerWindowActions(Application &app)
             c.stop = true;
             return;
         }
-        const bool wasBusy = state.colouringBusy;
-        state.colouringBusy = true;
+        ScopedFlag quiet(state.colouringBusy);
         app.newDocument();
         app.letEventsRun();
         if (EditorPane *pane = app.focusedPane()) {
             pane->setText(state.wizardResult);
             pane->setSelStart(caret);
         }
-        state.colouringBusy = wasBusy;
     });
     d.setAction(kw::Closeall, [&app, &state](CommandContext &) {
         state.closeAllStop = false;

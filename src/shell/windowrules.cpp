@@ -37,6 +37,26 @@ QPoint keepOnScreen(const QRect &box, const QSize &screen)
     return {std::max(left, 1), std::max(top, 1)};
 }
 
+SideBySide sideBySide(const QRect &anchor, const QSize &size, int minimumWidth, const QRect &area)
+{
+    const int height = std::min(size.height(), area.height());
+    const int top = std::max(area.top(), std::min(anchor.top(), area.bottom() + 1 - height));
+    const int rightRoom = area.right() - anchor.right();
+    const int leftRoom = anchor.left() - area.left();
+    if (size.width() <= rightRoom)
+        return {anchor, {anchor.right() + 1, top, size.width(), height}};
+    if (size.width() <= leftRoom)
+        return {anchor, {anchor.left() - size.width(), top, size.width(), height}};
+    const int made = area.width() - anchor.width();  // the room beside an anchor at the edge
+    const int width = std::min({size.width(), std::max(made, minimumWidth), area.width()});
+    if (rightRoom >= leftRoom) {
+        const QRect moved = anchor.translated(-std::max(0, std::min(width - rightRoom, leftRoom)), 0);
+        return {moved, {std::min(moved.right() + 1, area.right() + 1 - width), top, width, height}};
+    }
+    const QRect moved = anchor.translated(std::max(0, std::min(width - leftRoom, rightRoom)), 0);
+    return {moved, {std::max(moved.left() - width, area.left()), top, width, height}};
+}
+
 QList<QRect> tileRects(const QRect &area, int count, bool rows)
 {
     QList<QRect> rects;

@@ -20,6 +20,22 @@ int toolbarLevelFor(const QString &subCommand);
 /// and bottom edges are pulled back inside, then left and top are at least 1.
 QPoint keepOnScreen(const QRect &box, const QSize &screen);
 
+/// Two windows side by side: where a window goes beside \a anchor and where
+/// the anchor stands then (both frame rectangles).
+struct SideBySide {
+    QRect anchor;
+    QRect window;
+};
+
+/// Places a window of \a size beside \a anchor within \a area: to the right
+/// of the anchor when it fits there, else to its left. When it fits on
+/// neither side, it goes on the side with more room, and the anchor moves
+/// towards the other edge as far as the window needs; the window takes the
+/// room made, at least \a minimumWidth (overlapping the anchor only when even
+/// that does not fit). It starts level with the anchor's top, raised as far
+/// as it must to end inside the area, and is never larger than the area.
+SideBySide sideBySide(const QRect &anchor, const QSize &size, int minimumWidth, const QRect &area);
+
 /// Tiling: \a rows true gives stacked full-width rows ("tile horizontal"),
 /// false gives side-by-side full-height columns ("tile vertical").
 QList<QRect> tileRects(const QRect &area, int count, bool rows);

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "platform/dialogrunner.h"
-#include "wizards/urlpickerbuttons.h"
+#include "dialogs/urlpickerbuttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 
 #include <QDialog>
 #include <optional>

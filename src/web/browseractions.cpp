@@ -4,8 +4,9 @@
 #include "command/appstate.h"
 #include "command/dispatcher.h"
 #include "command/keywords.h"
-#include "document/documentfile.h"
-#include "document/quickview.h"
+#include "output/previewcopy.h"
+#include "storage/documentfile.h"
+#include "output/quickview.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "web/browserlist.h"
@@ -60,7 +61,7 @@ bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList 
     // go to it as they are, and no shell reads either.
     if (!entry.location.isEmpty() && QProcess::startDetached(entry.location, arguments))
         return true;
-    env.messages.show(QString::fromLatin1(NotFoundStart) + entry.location + QString::fromLatin1(NotFoundEnd));
+    env.messages.showFailure(QString::fromLatin1(NotFoundStart) + entry.location + QString::fromLatin1(NotFoundEnd));
     return false;
 }
 
@@ -68,7 +69,7 @@ bool showFileByDde(const QString &, const QString &) { return false; }
 
 void showInBrowser(ActionEnv &env, const BrowserEntry &entry)
 {
-    const QString path = env.state.preview.path;
+    const QString path = env.state.part<previewcopy::PreviewState>().path;
     const QStringList arguments = browserlist::commandArguments(entry.commandTemplate, path);
     if (env.state.settings.useDdePreview && offersDde(entry.kind) && showFileByDde(entry.kind, path))
         return;
@@ -91,7 +92,7 @@ void previewInBrowser(ActionEnv &env)
 void editBrowserList(ActionEnv &env)
 {
     env.state.part<BrowserState>().updateMode = false;
-    env.state.preview.path.clear();
+    env.state.part<previewcopy::PreviewState>().path.clear();
     runBrowsersDialog(env);
 }
 

@@ -1,6 +1,6 @@
 #include "web/browserlist.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QFileInfo>
 #include <QProcess>

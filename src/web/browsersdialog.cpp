@@ -3,6 +3,7 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "command/keywords.h"
+#include "output/previewcopy.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "web/browseractions.h"
@@ -84,7 +85,7 @@ BrowsersDialog::BrowsersDialog(ActionEnv &env, QWidget *parent) : QDialog(parent
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_viewNow->setHidden(env.state.preview.path.isEmpty());
+    m_viewNow->setHidden(env.state.part<previewcopy::PreviewState>().path.isEmpty());
     fillList();
 }
 

@@ -5,10 +5,10 @@
 #include "command/dispatcher.h"
 #include "command/keywords.h"
 #include "platform/dialogrunner.h"
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 #include "web/urlmanagerdialog.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 namespace urlactions {
 

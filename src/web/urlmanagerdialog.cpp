@@ -2,13 +2,14 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "command/busypointer.h"
+#include "storage/documentfile.h"
 #include "document/documentfiles.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "web/addurldialog.h"
 #include "web/urlactions.h"
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -124,10 +125,9 @@ bool UrlManagerDialog::importFile(const QString &path)
         m_env.messages.show(QString::fromLatin1(DocumentFiles::CannotOpen) + path);
         return false;
     }
-    m_env.documents.setBusy(true);
+    BusyPointer busy(m_env.documents);
     for (const UrlEntry &link : urllist::importLinks(text))
         m_list->addItem(urllist::managerLine(link));
-    m_env.documents.setBusy(false);
     return true;
 }
 

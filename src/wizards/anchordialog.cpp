@@ -2,8 +2,8 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

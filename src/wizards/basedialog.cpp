@@ -1,8 +1,8 @@
 #include "wizards/basedialog.h"
 
-#include "wizards/linkgen.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/linkgen.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

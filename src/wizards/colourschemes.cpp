@@ -1,6 +1,6 @@
 #include "wizards/colourschemes.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QStringList>
 

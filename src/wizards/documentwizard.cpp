@@ -2,12 +2,13 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "command/busypointer.h"
+#include "storage/documentfile.h"
 #include "document/editorpane.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +65,7 @@ DocumentWizard::DocumentWizard(ActionEnv &env, EditorPane *pane, QWidget *parent
                    parent),
       m_pane(pane)
 {
-    env.documents.setBusy(true);
+    BusyPointer busy(env.documents);
     m_loading = true;
     m_tabs = new QTabWidget(this);
 
@@ -230,7 +231,6 @@ DocumentWizard::DocumentWizard(ActionEnv &env, EditorPane *pane, QWidget *parent
     selectColour(0);
     m_loading = false;
     finishLoad();
-    env.documents.setBusy(false);
 }
 
 void DocumentWizard::loadSchemes()
@@ -447,11 +447,11 @@ void DocumentWizard::accept()
                                QMessageBox::Question, QString::fromLatin1(SureTitle))
                != QMessageBox::Ok)
         return;
-    env().documents.setBusy(true);
+    BusyPointer busy(env().documents);
     const QString page =
         documentwizardtext::rewriteDocument(m_pane->text(), facts(), env().state.settings.uppercaseTags);
     documentwizard::replaceWholeText(*m_pane, page);
-    env().documents.setBusy(false);
+    busy.end();
     env().state.wizardResult = page;
     QDialog::accept();
 }

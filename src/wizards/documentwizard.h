@@ -2,7 +2,7 @@
 
 #include "wizards/colourschemes.h"
 #include "wizards/documentwizardtext.h"
-#include "wizards/wizarddialog.h"
+#include "dialogs/wizarddialog.h"
 
 #include <array>
 

@@ -152,15 +152,23 @@ QString bodyAttributes(const DocumentFacts &facts)
 }
 
 namespace {
-/// Inserts \a insertion after the first \a marker (any case), or puts \a
-/// fallback in front of the text when there is none.
-void insertAfterOrInFront(QString &text, QLatin1StringView marker, const QString &insertion, const QString &fallback)
+bool startsWithLineBreak(QStringView text)
+{
+    return text.startsWith(u'\r') || text.startsWith(u'\n');
+}
+
+/// Puts \a line on a line of its own after the first \a marker (any case),
+/// or in front of the text when there is none; the line break that already
+/// follows the marker ends the new line, so no empty line appears.
+void insertLineAfterOrInFront(QString &text, QLatin1StringView marker, const QString &line)
 {
     const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        text.insert(at + marker.size(), insertion);
-    else
-        text.prepend(fallback);
+    if (at < 0) {
+        text.prepend(line + CrLf);
+        return;
+    }
+    const qsizetype end = at + marker.size();
+    text.insert(end, CrLf + line + (startsWithLineBreak(QStringView(text).mid(end)) ? QString() : CrLf));
 }
 
 /// Drops every run of four CR LF pairs; the character after a dropped run is
@@ -188,10 +196,14 @@ QString rewriteDocument(const QString &original, const DocumentFacts &facts, boo
 {
     QString text = original;
     text.remove(QStringLiteral("<ISINDEX>"), Qt::CaseSensitive);
+    // Everything the rewrite writes goes through the tag case; the page's own text stays.
+    auto tagCase = [uppercaseTags](const QString &written) { return tagcase::normalise(written, uppercaseTags); };
     const QString attributes = bodyAttributes(facts);
+    const QString bodyOpen = QStringLiteral("<BODY") + attributes;
 
     // Every META line of the wizard becomes its own tag where the first META stood.
-    const QString metaTags = QString(facts.meta).replace(MetaSeparator, QStringLiteral(">") + CrLf + QStringLiteral("<META "));
+    const QString metaOpen =
+        QStringLiteral("<META ") + QString(facts.meta).replace(MetaSeparator, QStringLiteral(">") + CrLf + QStringLiteral("<META "));
 
     const QStringView view(text);
     QString out;
@@ -206,14 +218,14 @@ QString rewriteDocument(const QString &original, const DocumentFacts &facts, boo
             continue;
         }
         if (!titleUsed && startsAt(view, i, QLatin1StringView("<TITLE>"))) {
-            out += QStringLiteral("<TITLE>") + facts.title;
+            out += tagCase(QStringLiteral("<TITLE>") + facts.title);
             const qsizetype end = text.indexOf(QLatin1StringView("</TITLE>"), i + 7, Qt::CaseInsensitive);
             i = end < 0 ? view.size() : end;
             titleUsed = true;
         } else if (startsAt(view, i, QLatin1StringView("<META "))) {
             const qsizetype end = text.indexOf(u'>', i + 6);
             if (!metaUsed) {
-                out += QStringLiteral("<META ") + metaTags;
+                out += tagCase(metaOpen);
                 i = end < 0 ? view.size() : end;
             } else {
                 // A further META tag: its text went into the first one's place.
@@ -221,7 +233,7 @@ QString rewriteDocument(const QString &original, const DocumentFacts &facts, boo
             }
             metaUsed = true;
         } else if (startsAt(view, i, QLatin1StringView("<BODY"))) {
-            out += QStringLiteral("<BODY") + tagcase::normalise(attributes, uppercaseTags);
+            out += tagCase(bodyOpen);
             const qsizetype end = text.indexOf(u'>', i + 5);
             i = end < 0 ? view.size() : end + 1;
             out += u'>';
@@ -233,23 +245,21 @@ QString rewriteDocument(const QString &original, const DocumentFacts &facts, boo
         }
     }
 
-    if (!facts.meta.isEmpty() && !metaUsed) {
-        const QString tag = QStringLiteral("<META ") + metaTags + u'>';
-        insertAfterOrInFront(out, QLatin1StringView("<HTML>"), CrLf + tag + CrLf,
-                             tagcase::normalise(tag, uppercaseTags) + CrLf);
-    }
+    if (!facts.meta.isEmpty() && !metaUsed)
+        insertLineAfterOrInFront(out, QLatin1StringView("<HTML>"), tagCase(metaOpen + u'>'));
     if (!attributes.isEmpty() && !bodyUsed) {
-        insertAfterOrInFront(out, QLatin1StringView("</HEAD>"),
-                             CrLf + QStringLiteral("<BODY ") + attributes + u'>' + CrLf + CrLf + QStringLiteral("</BODY>"),
-                             tagcase::normalise(QStringLiteral("<BODY") + attributes + u'>' + CrLf + CrLf
-                                                    + QStringLiteral("</BODY>"),
-                                                uppercaseTags));
+        // The new body holds an empty line to write in; nothing follows its closing tag.
+        const QString body = tagCase(bodyOpen + u'>' + CrLf + CrLf + QStringLiteral("</BODY>"));
+        const QLatin1StringView headEnd("</HEAD>");
+        const qsizetype at = out.indexOf(headEnd, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            out.insert(at + headEnd.size(), CrLf + body);
+        else
+            out.prepend(body);
     }
-    if (!facts.title.isEmpty() && !titleUsed) {
-        const QString tag = QStringLiteral("<TITLE>") + facts.title + QStringLiteral("</TITLE>");
-        insertAfterOrInFront(out, QLatin1StringView("<HEAD>"), CrLf + tag + CrLf,
-                             tagcase::normalise(tag, uppercaseTags) + CrLf);
-    }
+    if (!facts.title.isEmpty() && !titleUsed)
+        insertLineAfterOrInFront(out, QLatin1StringView("<HEAD>"),
+                                 tagCase(QStringLiteral("<TITLE>") + facts.title + QStringLiteral("</TITLE>")));
     return dropFourLineBreaks(out);
 }
 

@@ -2,8 +2,8 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "wizards/wizardservices.h"
-#include "command/insertion.h"
+#include "dialogs/wizardservices.h"
+#include "document/insertion.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
 #include "wizards/fieldvalue.h"

@@ -2,9 +2,9 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "web/urllist.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urllist.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,10 +2,11 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/documentfile.h"
+#include "command/busypointer.h"
+#include "storage/documentfile.h"
 #include "platform/messages.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -282,12 +283,12 @@ QString HomePageWizard::selectedTemplatePath() const
 
 std::optional<QString> HomePageWizard::readTemplate(const QString &path)
 {
-    env().documents.setBusy(true);
+    BusyPointer busy(env().documents);
     std::optional<QString> text;
     QString decoded;
     if (documentfile::readData(path, &decoded))
         text = decoded;
-    env().documents.setBusy(false);
+    busy.end();
     if (!text)
         env().messages.show(QString::fromLatin1(CannotOpen), QMessageBox::Ok, QMessageBox::NoIcon);
     return text;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "wizards/homepagegenerator.h"
-#include "wizards/wizarddialog.h"
+#include "dialogs/wizarddialog.h"
 
 #include <array>
 

@@ -3,10 +3,10 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "document/editorpane.h"
-#include "wizards/linkgen.h"
-#include "wizards/localanchordialog.h"
-#include "wizards/urlpickerbuttons.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/linkgen.h"
+#include "dialogs/localanchordialog.h"
+#include "dialogs/urlpickerbuttons.h"
+#include "dialogs/wizardservices.h"
 
 #include <QComboBox>
 #include <QDate>

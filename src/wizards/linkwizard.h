@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/wizarddialog.h"
+#include "dialogs/wizarddialog.h"
 
 class QComboBox;
 class QLabel;

@@ -3,6 +3,10 @@
 #include "command/tagcase.h"
 
 namespace newdocumentgenerator {
+namespace {
+constexpr const char *NetscapeHeader =
+    "<!DOCTYPE HTML PUBLIC \"-//Netscape Corp.//DTD HTML plus Tables//EN\" \"html-net.dtd\">";
+}  // namespace
 
 NewDocumentPage generateNewDocument(const NewDocumentOptions &o, const QString &today)
 {
@@ -12,7 +16,7 @@ NewDocumentPage generateNewDocument(const NewDocumentOptions &o, const QString &
     if (o.htmlPair)
         line(QStringLiteral("<HTML>"));
     if (o.netscapeHeader)
-        line(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//Netscape Corp.//DTD HTML plus>Tables//EN\" \"html-net.dtd\">"));
+        line(QString::fromLatin1(NetscapeHeader));
     if (o.dateCreated)
         line(QStringLiteral("<!-- Created on ") + today + QStringLiteral(" -->"));
     if (!o.comments.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "wizards/newdocumentgenerator.h"
-#include "wizards/wizarddialog.h"
+#include "dialogs/wizarddialog.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

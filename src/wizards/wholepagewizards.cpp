@@ -7,7 +7,7 @@
 #include "wizards/framewizard.h"
 #include "wizards/homepagewizard.h"
 #include "wizards/newdocumentsetup.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/wizardservices.h"
 
 namespace wholepagewizards {
 

@@ -11,8 +11,8 @@
 #include "wizards/basedialog.h"
 #include "wizards/linkwizard.h"
 #include "wizards/pagewizards.h"
-#include "wizards/urlwizard.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urlwizard.h"
+#include "dialogs/wizardservices.h"
 
 namespace wizardactions {
 

@@ -1,10 +1,16 @@
 // The command dispatcher: parsing, history, the keyword chain and error reports.
 #include "../testsupport.h"
 
+#include "command/actionenv.h"
+#include "command/busypointer.h"
 #include "command/commandfields.h"
 #include "command/dispatcher.h"
+#include "command/keywords.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace {
 // Keywords of the chain whose owners have not been written yet. Remove a
@@ -24,6 +30,7 @@ private slots:
     void historyRules();
     void historyLimit();
     void unrecognisedReport();
+    void failedStepIsReported();
     void stoppingCommandsSkipFocus();
     void everyRowHasAnAction();
     void onlyChainKeywordsTakeActions();
@@ -121,6 +128,44 @@ void TestDispatcher::unrecognisedReport()
     app->runCommand(QStringLiteral("NOPE"));
     QVERIFY(app->messages().shown().isEmpty());
     QCOMPARE(app->state().macroState, MacroState::LineFailed);
+}
+
+void TestDispatcher::failedStepIsReported()
+{
+    // The step fails half-way: the report names it, and the hourglass and the
+    // busy flag it raised are lowered again.
+    auto app = testsupport::makeApp();
+    Application *a = app.get();
+    app->dispatcher().setAction(QString::fromLatin1(kw::Saveall), [a](CommandContext &) {
+        BusyPointer hourglass(a->env().documents);
+        ScopedFlag quiet(a->state().colouringBusy);
+        throw std::runtime_error("disk gone");
+    });
+    int focusSteps = 0;
+    QObject::connect(&app->dispatcher(), &Dispatcher::ran, [&] { ++focusSteps; });
+    app->runCommand(QStringLiteral("SAVEALL"));
+    QCOMPARE(app->messages().shownTexts(), QStringList{"Error in a step of the command :\r\nSAVEALL\r\ndisk gone"});
+    QCOMPARE(focusSteps, 1);  // the steps after the failed one still run
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!app->state().colouringBusy);
+
+    // A batch run writes the report to standard error and shows no box.
+    app->messages().clearShown();
+    app->messages().setMode(Messages::Mode::Batch);
+    QTemporaryFile err;
+    QVERIFY(err.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(err.handle(), STDERR_FILENO);
+    app->runCommand(QStringLiteral("SAVEALL"));
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    app->messages().setMode(Messages::Mode::Scripted);
+    QVERIFY(app->messages().shown().isEmpty());
+    err.seek(0);
+    QCOMPARE(err.readAll(), QByteArray("Error in a step of the command : SAVEALL disk gone\n"));
+    QCOMPARE(focusSteps, 2);
 }
 
 void TestDispatcher::stoppingCommandsSkipFocus()

@@ -2,7 +2,7 @@
 // from the command history, and writing.
 #include "command/macrofiles.h"
 #include "command/macrorunner.h"
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,11 +1,14 @@
 // The macro runner: line splitting, line errors, and batch runs of the real program.
 #include "../testsupport.h"
 
+#include "command/dispatcher.h"
+#include "command/keywords.h"
 #include "command/macrorunner.h"
 
 #include <QProcess>
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 
+#include <QTimer>
 #include <QtTest>
 
 class TestMacroRunner : public QObject
@@ -16,6 +19,7 @@ private slots:
     void splitLines();
     void lineErrorsDoNotStopTheRun();
     void missingMacro();
+    void deferredCallsRunBeforeTheNextLine();
     void batchWrapsExactlyTheSelection();
     void batchExitStatus_data();
     void batchExitStatus();
@@ -63,6 +67,24 @@ void TestMacroRunner::missingMacro()
     QVERIFY(!macrorunner::run(app->env(), QStringLiteral("/no/such.qms")).opened);
     QCOMPARE(app->messages().shownTexts(),
              (QStringList{"No Macros Selected", "Can't open macro : /no/such.qms"}));
+}
+
+void TestMacroRunner::deferredCallsRunBeforeTheNextLine()
+{
+    // Window events may wait a few milliseconds between the lines, but what a
+    // line deferred (a zero timer, a queued call) has run when the next one starts.
+    auto app = testsupport::makeApp();
+    QStringList seen;
+    app->dispatcher().setAction(QString::fromLatin1(kw::Message), [&](CommandContext &c) {
+        const QString text = c.fields.f2();
+        seen << text;
+        QTimer::singleShot(0, app.get(), [&seen, text] { seen << "deferred " + text; });
+    });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.qms");
+    QVERIFY(testsupport::writeAll(path, "MESSAGE}a\r\nMESSAGE}b\r\nMESSAGE}c\r\n"));
+    QVERIFY(macrorunner::run(app->env(), path).opened);
+    QCOMPARE(seen, (QStringList{"a", "deferred a", "b", "deferred b", "c", "deferred c"}));
 }
 
 namespace {

@@ -26,6 +26,19 @@ void TestTagCase::normaliseTagCase_data()
     QTest::newRow("unclosed tag to the end") << "x <p align=left" << true << "x <P ALIGN=LEFT";
     QTest::newRow("non-ASCII in a tag") << "<straße ä>Ä" << true << "<STRAßE Ä>Ä";
     QTest::newRow("line breaks in a tag") << "<A\r\nHREF=X>Y" << false << "<a\r\nhref=x>Y";
+    // A comment is copied as written, up to its "-->"; the tags around it follow the case.
+    QTest::newRow("comment kept") << "<B><!-- Created on 14 Dec 2026 --></B>" << false
+                                  << "<b><!-- Created on 14 Dec 2026 --></b>";
+    QTest::newRow("comment holding tags and quotes")
+        << "<!-- <a Href=x> \"Q\" > Still --><I>" << true << "<!-- <a Href=x> \"Q\" > Still --><I>";
+    QTest::newRow("comment after an unclosed tag") << "<p Align=Left<!-- Note -->x" << true
+                                                   << "<P ALIGN=LEFT<!-- Note -->x";
+    QTest::newRow("comment ends at its first -->") << "<!-- A -->b<Hr>--><!--C-->" << false
+                                                   << "<!-- A -->b<hr>--><!--C-->";
+    QTest::newRow("unclosed comment to the end") << "<br><!-- Open <B>" << true << "<BR><!-- Open <B>";
+    QTest::newRow("<!--> is no whole comment") << "<!--><Hr>-->x<Hr>" << false << "<!--><Hr>-->x<hr>";
+    QTest::newRow("other declarations follow the case")
+        << "<!Doctype Html><! Frame Details !>" << true << "<!DOCTYPE HTML><! FRAME DETAILS !>";
 }
 
 void TestTagCase::normaliseTagCase()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private slots:
     void lineBreakInAChunk();
     void copyLeavesBreaksOut();
     void wholeLinesUpToTheLimit();
+    void hookStandsClearOfText_data();
+    void hookStandsClearOfText();
 };
 
 void TestChunkedPane::initTestCase()
@@ -250,6 +253,50 @@ void TestChunkedPane::wholeLinesUpToTheLimit()
     pane.undo();
     QCOMPARE(pane.text(), line + QStringLiteral("\r\n") + line);
     QCOMPARE(pane.document()->blockCount(), 2);
+}
+
+void TestChunkedPane::hookStandsClearOfText_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("unwrapped") << false << false;
+    QTest::newRow("unwrapped, scrolled sideways") << false << true;
+    QTest::newRow("wrapped") << true << false;
+}
+
+void TestChunkedPane::hookStandsClearOfText()
+{
+    QFETCH(bool, wrap);
+    QFETCH(bool, scrolled);
+    EditorPane pane;
+    pane.setWrapping(wrap);
+    // Narrow when unwrapped, so that the rows can be scrolled sideways until
+    // their text meets the left edge of the text area.
+    pane.resize(wrap ? 240 : 60, 160);
+    pane.setText(QString(4 * Chunk, u'u'));
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    if (scrolled) {
+        QScrollBar *sideways = pane.horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+    }
+    const QImage shot = pane.grab().toImage();
+    const QRgb base = pane.palette().color(QPalette::Base).rgb();
+    const int textLeft = pane.viewport()->geometry().left();
+    // Each row of a continued chunk shows its hook left of the text area,
+    // with a clear gap before the text, which may start right at its edge.
+    for (QTextBlock b = pane.document()->firstBlock().next(); b.isValid(); b = b.next()) {
+        const QRect row = pane.cursorRect(QTextCursor(b)).translated(pane.viewport()->pos());
+        int inkRight = -1;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = pane.contentsRect().left(); x < textLeft; ++x)
+                if (shot.pixel(x, y) != base)
+                    inkRight = std::max(inkRight, x);
+        QVERIFY2(inkRight >= 0, "no hook");
+        QVERIFY2(textLeft - 1 - inkRight >= 3,
+                 qPrintable(QStringLiteral("hook ends at %1, text starts at %2").arg(inkRight).arg(textLeft)));
+    }
 }
 
 QTEST_MAIN(TestChunkedPane)

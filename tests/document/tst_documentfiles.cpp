@@ -1,7 +1,7 @@
 // Opening, saving and the recent-file list, through real files and dialogs.
 #include "../testsupport.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentfiles.h"
 
 #include <QComboBox>

@@ -5,7 +5,9 @@
 #include "document/documentfiles.h"
 #include "platform/paths.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QtTest>
@@ -27,6 +29,8 @@ private slots:
     void closingLastDocumentTurnsPanelsOff();
     void vgaButtonSize();
     void doubleClickSendsEditTag();
+    void keyboardOpensPopupMenu_data();
+    void keyboardOpensPopupMenu();
 };
 
 void TestDocumentWindow::captionsAndSlotReuse()
@@ -204,6 +208,46 @@ void TestDocumentWindow::doubleClickSendsEditTag()
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("<b>x</b>"));
     QTest::mouseDClick(doc->currentPane()->viewport(), Qt::LeftButton);
     QVERIFY(app->state().commandHistory.contains(QStringLiteral("EDITTAG")));
+}
+
+void TestDocumentWindow::keyboardOpensPopupMenu_data()
+{
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("key");  // 0: the keyboard context-menu request a window system sends
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << false << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key") << false << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Menu key, wrapped pane") << true << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("window system request") << false << 0 << int(Qt::NoModifier);
+}
+
+void TestDocumentWindow::keyboardOpensPopupMenu()
+{
+    QFETCH(bool, wordWrap);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto app = testsupport::makeApp();
+    app->state().settings.wordWrap = wordWrap;
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("first line\r\nsecond line"));
+    EditorPane *pane = doc->currentPane();
+    pane->setSelStart(18);  // on the second line
+    QMenu *menu = doc->contextMenu();
+    QVERIFY(!menu->isVisible());
+    if (key) {
+        QTest::keyClick(pane, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        const QPoint centre = pane->cursorRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, pane->mapToGlobal(centre));
+        QCoreApplication::sendEvent(pane, &request);
+    }
+    QTRY_VERIFY(menu->isVisible());
+    // The menu opens at the caret, not at the mouse pointer.
+    const QRect caret(pane->viewport()->mapToGlobal(pane->cursorRect().topLeft()), pane->cursorRect().size());
+    QVERIFY2(qAbs(menu->x() - caret.left()) <= 2, qPrintable(QStringLiteral("%1 %2").arg(menu->x()).arg(caret.left())));
+    QVERIFY2(menu->y() >= caret.top() && menu->y() <= caret.bottom() + 2,
+             qPrintable(QStringLiteral("%1 %2-%3").arg(menu->y()).arg(caret.top()).arg(caret.bottom())));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("first line\nsecond line"));
+    menu->hide();
 }
 
 QTEST_MAIN(TestDocumentWindow)

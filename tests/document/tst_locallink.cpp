@@ -1,7 +1,7 @@
 // Local paths as link text: home trimming, the file scheme, slashes, the file
 // name alone, in the side bar's plain form and the wizards' encoded form.
 #include "document/locallink.h"
-#include "document/settings.h"
+#include "storage/settings.h"
 
 #include <QDir>
 #include <QtTest>

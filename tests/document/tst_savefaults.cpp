@@ -4,7 +4,7 @@
 // cause, and the document stays modified.
 #include "../testsupport.h"
 
-#include "document/documentfile.h"
+#include "storage/documentfile.h"
 #include "document/documentfiles.h"
 
 #include <QProcess>

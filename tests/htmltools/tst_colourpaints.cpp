@@ -1,6 +1,6 @@
 // The looks a colour text run paints: the reset range back to Normal without
 // styles, each span in its colour, styles kept outside the reset range.
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "htmltools/colourpaints.h"
 
 #include <QtTest>

@@ -70,14 +70,17 @@ void TestImportCommands::textImportKeepsTagsAndSelectsBlock()
 
 void TestImportCommands::richTextImportConvertsAndSelects()
 {
+    // LF line ends, a font table and formatting scoped by groups, as a word processor writes it.
     const QString path = m_dir.filePath(QStringLiteral("letter.rtf"));
-    QVERIFY(testsupport::writeAll(path, "{\\rtf1\\ansi\\deflang1033 caf\\'e9 \\b bold\\b0\\par\r\n}"));
+    QVERIFY(testsupport::writeAll(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}\\f0 Hello {\\b bold} and "
+                                        "{\\i caf\\'e9} text.\\par\nSecond line.\\par\n}\n"));
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("xy"));
     EditorPane *pane = doc->currentPane();
     pane->select(0, 1);
     answerWith(path);
     m_app->runCommand(QStringLiteral("IMPORT}RICHTEXT"));
-    const QString html = QString::fromUtf8(" caf\xc3\xa9 <B> bold<BR>\r\n</B>");
+    const QString html =
+        QString::fromUtf8("Hello <B>bold</B> and <I>caf\xc3\xa9</I> text.<BR>\r\nSecond line.<BR>\r\n");
     QCOMPARE(pane->text(), html + QStringLiteral("y"));
     QCOMPARE(pane->selStart(), 0);
     QCOMPARE(pane->selText(), html);

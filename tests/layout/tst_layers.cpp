@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-// The layers of src/ run one way: platform, then document and command, then
-// the tools (htmltools, palettes, wizards, web), then the page check, then
-// shell, then app. This test reads every include of every file and fails on
-// one that reaches into a higher layer.
+// The layers of src/ run one way, every folder on a floor of its own: a file
+// includes its own folder and the folders below it, never one beside it or
+// above it. This test reads every include of every file and fails on one that
+// reaches sideways or up.
 class TestLayers : public QObject
 {
     Q_OBJECT
@@ -43,48 +43,62 @@ private:
 private slots:
     void sourcesAreFound() { QVERIFY(includes().size() > 50); }
 
-    void nothingBelowTheShellIncludesIt()
+    // Each folder's floor, from the ground up. pagecheck and findinfiles have
+    // their floors before their folders exist.
+    static const QHash<QString, int> &floors()
     {
-        QStringList offenders;
-        for (const Include &inc : includes()) {
-            const QString from = folderOf(inc.file);
-            if (from != QLatin1String("shell") && from != QLatin1String("app")
-                && inc.target.startsWith(QLatin1String("shell/")))
-                offenders << inc.file + QStringLiteral(" -> ") + inc.target;
-        }
-        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
+        static const QHash<QString, int> floor = [] {
+            const QStringList order = {
+                QStringLiteral("storage"),   QStringLiteral("platform"),  QStringLiteral("command"),
+                QStringLiteral("document"),  QStringLiteral("search"),    QStringLiteral("output"),
+                QStringLiteral("options"),   QStringLiteral("dialogs"),   QStringLiteral("htmltools"),
+                QStringLiteral("palettes"),  QStringLiteral("web"),       QStringLiteral("wizards"),
+                QStringLiteral("pagecheck"), QStringLiteral("findinfiles"), QStringLiteral("shell"),
+                QStringLiteral("app"),
+            };
+            QHash<QString, int> h;
+            for (const QString &folder : order)
+                h.insert(folder, int(h.size()));
+            return h;
+        }();
+        return floor;
     }
 
-    // Each folder's floor; a file includes its own floor and those below it.
-    void noFolderIncludesOneAboveIt()
+    void everyFolderHasAFloor()
     {
-        const QHash<QString, int> floor = {
-            {QStringLiteral("platform"), 0},  {QStringLiteral("document"), 1}, {QStringLiteral("command"), 1},
-            {QStringLiteral("htmltools"), 2}, {QStringLiteral("palettes"), 2}, {QStringLiteral("wizards"), 2},
-            {QStringLiteral("web"), 2},       {QStringLiteral("shell"), 4},    {QStringLiteral("app"), 5},
-            // The page check works on documents and may use the tools; the shell places its panel.
-            {QStringLiteral("pagecheck"), 3},
-        };
+        const QDir src(QStringLiteral(VORNIC_SOURCE));
+        for (const QString &folder : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY2(floors().contains(folder), qPrintable(QStringLiteral("a folder with no floor: ") + folder));
+    }
+
+    void noFolderIncludesOneBesideOrAboveIt()
+    {
         QStringList offenders;
         for (const Include &inc : includes()) {
             const QString from = folderOf(inc.file);
-            QVERIFY2(floor.contains(from), qPrintable(QStringLiteral("a folder with no floor: ") + from));
+            QVERIFY2(floors().contains(from), qPrintable(QStringLiteral("a folder with no floor: ") + from));
             if (!inc.target.contains(u'/'))
                 continue;
             const QString to = folderOf(inc.target);
-            if (floor.contains(to) && floor.value(to) > floor.value(from))
+            QVERIFY2(floors().contains(to), qPrintable(inc.file + QStringLiteral(" -> a folder with no floor: ") + inc.target));
+            if (to != from && floors().value(to) >= floors().value(from))
                 offenders << inc.file + QStringLiteral(" -> ") + inc.target;
         }
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
     }
 
-    void platformIncludesOnlyPlatform()
+    // The command layer knows the files of the program and the platform only:
+    // what a tool keeps for the whole run is a part it names itself.
+    void theCommandLayerIncludesOnlyStorageAndPlatform()
     {
         QStringList offenders;
-        for (const Include &inc : includes())
-            if (folderOf(inc.file) == QLatin1String("platform") && inc.target.contains(u'/')
-                && !inc.target.startsWith(QLatin1String("platform/")))
+        for (const Include &inc : includes()) {
+            if (folderOf(inc.file) != QLatin1String("command") || !inc.target.contains(u'/'))
+                continue;
+            const QString to = folderOf(inc.target);
+            if (to != QLatin1String("command") && to != QLatin1String("platform") && to != QLatin1String("storage"))
                 offenders << inc.file + QStringLiteral(" -> ") + inc.target;
+        }
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
     }
 };

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,7 @@ private slots:
     void colourAndFileDialogs();
 
     void batchRunAnswersBoxesAndDialogs();
+    void batchRunNamesFieldsAsTheWindowShowsThem();
     void batchRunReportsWrongAndMissingAnswers_data();
     void batchRunReportsWrongAndMissingAnswers();
 };
@@ -67,6 +69,21 @@ public:
         form->addRow(unnamed);
         bold = new QCheckBox(QStringLiteral("&Bold"));
         form->addRow(bold);
+        startTag = new QLineEdit;
+        form->addRow(QStringLiteral("Start Tag : <xxx>"), startTag);
+        // A list alone in a titled frame, with a label of its own.
+        auto *frame = new QGroupBox(QStringLiteral("Wizard Templates"));
+        auto *frameLayout = new QFormLayout(frame);
+        templates = new QListWidget;
+        templates->addItems({"plain.wiz", "mine.wiz"});
+        frameLayout->addRow(QStringLiteral("T&emplate :"), templates);
+        form->addRow(frame);
+        // A frame of two fields answers to neither.
+        auto *pair = new QGroupBox(QStringLiteral("Size"));
+        auto *pairLayout = new QFormLayout(pair);
+        pairLayout->addRow(QStringLiteral("Width"), new QLineEdit);
+        pairLayout->addRow(QStringLiteral("Height"), new QLineEdit);
+        form->addRow(pair);
         tabs = new QTabWidget;
         auto *page = new QWidget;
         auto *pageLayout = new QFormLayout(page);
@@ -93,11 +110,11 @@ public:
         });
     }
     DialogRunner *runner = nullptr;
-    QLineEdit *rows, *unnamed;
+    QLineEdit *rows, *unnamed, *startTag;
     QComboBox *scheme;
     QCheckBox *bold;
     QTabWidget *tabs;
-    QListWidget *list;
+    QListWidget *list, *templates;
     QTableWidget *grid;
 };
 }  // namespace
@@ -166,7 +183,8 @@ void TestAnswers::names()
 void TestAnswers::fillsFieldsByLabelCaptionPlaceCellAndTab()
 {
     AnswersEngine engine(blocks("[Sample]\nRows = 3\nStored Colour Schemes : = Dusk\n#3 = free text\nBold = on\n"
-                                "tab = Advanced\nItems = two\ncell[2,3] = b\npress = OK\n"));
+                                "tab = Advanced\nItems = two\ncell[2,3] = b\nStart Tag = <BIG>\n"
+                                "Wizard Templates = mine.wiz\npress = OK\n"));
     SampleDialog dialog;
     int edits = 0;
     connect(dialog.rows, &QLineEdit::textEdited, this, [&] { ++edits; });
@@ -180,6 +198,9 @@ void TestAnswers::fillsFieldsByLabelCaptionPlaceCellAndTab()
     QCOMPARE(dialog.tabs->currentIndex(), 1);
     QCOMPARE(dialog.list->currentItem()->text(), QStringLiteral("two"));
     QCOMPARE(dialog.grid->item(1, 2)->text(), QStringLiteral("b"));
+    // The words before a label's colon, and the title of a frame around a single list.
+    QCOMPARE(dialog.startTag->text(), QStringLiteral("<BIG>"));
+    QCOMPARE(dialog.templates->currentItem()->text(), QStringLiteral("mine.wiz"));
 }
 
 void TestAnswers::subDialogThenSameWindowAgain()
@@ -200,10 +221,17 @@ void TestAnswers::faultsAreReportedAndTheWindowCancelled_data()
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("report");
     QTest::newRow("no such field") << "[Sample]\nColumns = 3\npress = OK\n"
-                                   << "line 2: \"Columns\" in \"Sample\" matches no field";
+                                   << "line 2: \"Columns\" in \"Sample\" matches no field; the window offers: \"Rows\", "
+                                      "\"Stored Colour Schemes\", \"Start Tag : <xxx>\", \"Template\", \"Width\", "
+                                      "\"Height\", \"Items\", \"Bold\", \"Wizard Templates\"";
+    QTest::newRow("frame of two fields") << "[Sample]\nSize = 3\npress = OK\n"
+                                         << "line 2: \"Size\" in \"Sample\" matches no field; the window offers: \"Rows\", "
+                                            "\"Stored Colour Schemes\", \"Start Tag : <xxx>\", \"Template\", \"Width\", "
+                                            "\"Height\", \"Items\", \"Bold\", \"Wizard Templates\"";
     QTest::newRow("no such item") << "[Sample]\nStored Colour Schemes = Noon\npress = OK\n"
                                   << "line 2: \"Stored Colour Schemes\" in \"Sample\" has no item \"Noon\"";
-    QTest::newRow("no such button") << "[Sample]\npress = Apply\n" << "\"Sample\" has no button \"Apply\"";
+    QTest::newRow("no such button") << "[Sample]\npress = Apply\n"
+                                    << "\"Sample\" has no button \"Apply\"; the window offers: \"OK\", \"More...\", \"Cancel\"";
     QTest::newRow("no press") << "[Sample]\nRows = 1\n" << "the block for \"Sample\" (line 1) presses no button";
     QTest::newRow("other title") << "[Table Wizard]\npress = OK\n"
                                  << "the window \"Sample\" opened, but the next block (line 1) is for \"Table Wizard\"";
@@ -295,6 +323,27 @@ void TestAnswers::batchRunAnswersBoxesAndDialogs()
     // The link went in at the caret, then the lines were sorted descending.
     QCOMPARE(testsupport::readAll(dir.filePath("page.htm")),
              QByteArray("c\r\na\r\n<a href=\"mailto:me@example.org\">me@example.org</a>b\r\n"));
+}
+
+void TestAnswers::batchRunNamesFieldsAsTheWindowShowsThem()
+{
+    // The URL list by the title of its frame, the start and closing tags by
+    // the words before the colons of "Start Tag : <xxx>" and "Closing Tag : </xxx>".
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("home")));
+    QVERIFY(testsupport::writeAll(dir.filePath("home/urls.dat"), " 1 \r\na.htm\r\nA\r\nb.htm\r\nB\r\n"));
+    QVERIFY(testsupport::writeAll(dir.filePath("m.qms"), "URLMANAGER\r\nCUSTOMTAGS\r\n"));
+    QVERIFY(testsupport::writeAll(dir.filePath("answers.txt"),
+                                  "[URL Manager]\nStored URL`s = a.htm ( A )\npress = Delete\n[Are you sure ?]\npress = Yes\n"
+                                  "[URL Manager]\npress = Save Changes\n"
+                                  "[Custom Tags]\npress = Add A Tag\n"
+                                  "[Add A Custom Tag]\nCaption = Big\nStart Tag = <BIG>\nClosing Tag = </BIG>\npress = OK\n"
+                                  "[Custom Tags]\npress = OK\n"));
+    const auto run = batchsupport::runBatch(dir.path(), {"m.qms", "--answers", "answers.txt"});
+    QCOMPARE(run.errors, QStringLiteral("Delete Selected URL ?\n"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(testsupport::readAll(dir.filePath("home/urls.dat")), QByteArray(" 1 \r\nb.htm\r\nB\r\n\r\n\r\n"));
+    QCOMPARE(testsupport::readAll(dir.filePath("home/Custom.tgs")), QByteArray(" 1 \r\nBig\r\n\r\n<BIG>\r\n</BIG>\r\n"));
 }
 
 void TestAnswers::batchRunReportsWrongAndMissingAnswers_data()

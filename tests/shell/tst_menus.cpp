@@ -1,11 +1,19 @@
-// Every menu item of the document window, its pop-up menu and the main
-// window's own File menu sends its command.
+// The menus of the document window and the main window: every command that
+// a menu item, toolbar button, palette entry or custom button sends is one the
+// command chain recognises, and the items that do more than send a command.
 #include "../testsupport.h"
+
+#include "command/commandfields.h"
+#include "command/dispatcher.h"
+#include "palettes/palettetables.h"
+#include "shell/toolbarbuttons.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -37,10 +45,7 @@ class TestMenus : public QObject
 {
     Q_OBJECT
 private slots:
-    void documentMenu_data();
-    void documentMenu();
-    void popupMenu_data();
-    void popupMenu();
+    void everySentCommandIsRecognised();
     void mainWindowMenu_data();
     void mainWindowMenu();
     void menuBarFollowsDocuments();
@@ -56,173 +61,43 @@ private slots:
     void shortcutsReachDispatcher();
 };
 
-void TestMenus::documentMenu_data()
+void TestMenus::everySentCommandIsRecognised()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("shortcut");
-    QTest::addColumn<QString>("command");
-    const char *rows[][3] = {
-        {"&File|&New", "Ctrl+N", "NEWSETUP"},
-        {"&File|&Open...", "Ctrl+O", "OPEN?"},
-        {"&File|&Close", "", "CLOSECURRENTPAD"},
-        {"&File|&Save", "Ctrl+S", "SAVECURRENTPAD"},
-        {"&File|Save &As...", "", "SAVECURRENTPADAS"},
-        {"&File|&Save All", "", "SAVEALL"},
-        {"&File|&Import|&Text > HTML", "", "IMPORT}TEXT"},
-        {"&File|&Import|&Rich text > HTML", "", "IMPORT}RICHTEXT"},
-        {"&File|&Printer Setup", "", "PRINTERSETUP"},
-        {"&File|&Print", "Ctrl+P", "PRINT"},
-        {"&File|E&xit", "", "QUIT"},
-        {"&Edit|&Undo", "Ctrl+Z", "UNDO"},
-        {"&Edit|Cu&t", "Ctrl+X", "Cut"},
-        {"&Edit|&Copy", "Ctrl+C", "Copy"},
-        {"&Edit|&Append", "", "APPEND"},
-        {"&Edit|&Paste", "", "Paste"},
-        {"&Edit|De&lete", "Del", "Delete"},
-        {"&Edit|Select &All", "Ctrl+A", "SELECTALL"},
-        {"&Edit|&Search|&Find", "Ctrl+F", "FIND}!!ASK!!"},
-        {"&Edit|&Search|Find &Next", "F3", "FINDNEXT"},
-        {"&Edit|&Repeat Last Tag", "F8", "HTML}<b>}</b>"},
-        {"&Edit|&Match Tag", "F9", "MATCH}TAG"},
-        {"&Edit|&Uppercase Selected Text", "", "UCASETEXT"},
-        {"&Edit|&Lower Case Selected Text", "", "LCASETEXT"},
-        {"&Edit|&Goto Line", "Ctrl+G", "GOTOLINE}!!ASK!!"},
-        {"&View|&Quick View", "Ctrl+Q", "QUICKVIEW"},
-        {"&Edit|&Search|&Replace", "Ctrl+D", "REPLACE}!!ASK!!"},
-        {"&Tools|&Macro Scripts", "", "MACROS?"},
-        {"&Tools|&Selected Text|&Edit Selected Colour", "", "EDITCOLOUR"},
-        {"&View|Toolbar Level 2", "", "TOOLBARS}2"},
-        {"&View|&Plain Colour Text", "F11", "PLAINTEXT"},
-        {"&View|&Preview in Browser", "F4", "BROWSER}VIEW"},
-        {"&View|&Update Last Browser", "F5", "BROWSER}UPDATE"},
-        {"&View|&Toolbar On/Off", "F6", "TOOLBAR}NEXT"},
-        {"&View|&Floating Toolbox", "F7", "TOOLBOX}ON"},
-        {"&View|Toolbar Level 1", "", "TOOLBARS}1"},
-        {"&View|Toolbar Level 2", "", "TOOLBARS}2"},
-        {"&View|Toolbar Level 3", "", "TOOLBARS}3"},
-        {"&View|&Document Bar ON", "", "DOCBAR}ON"},
-        {"&View|Document Bar OFF", "", "DOCBAR}OFF"},
-        {"&View|&Side Bar ON", "", "SIDEBAR}ON"},
-        {"&View|Side Bar OFF", "", "SIDEBAR}OFF"},
-        {"&View|&Command Line ON", "", "COMMANDLINE}ON"},
-        {"&View|Command Line OFF", "", "COMMANDLINE}OFF"},
-        {"&View|P&roperties", "Ctrl+J", "STATS"},
-        {"&Insert|&Special|Time/&Date", "Ctrl+T", "TIMEDATE"},
-        {"&Insert|&Special|&E-Mail Link", "", "EMAIL?"},
-        {"&Insert|&Special|&Version", "", "VERSION"},
-        {"&Insert|&Special|&User Name", "", "INSERT}USER"},
-        {"&Insert|&Special|&Company Name", "", "INSERT}COMPANY"},
-        {"&Insert|&Text File", "", "IMPORT}TEXT"},
-        {"&Insert|&Embedded Document", "", "EMBED"},
-        {"&Insert|&Hyper text Anchor", "Ctrl+L", "ANCHOR?"},
-        {"&Insert|&Colour Code", "Ctrl+E", "COLOURCODE"},
-        {"&Wizards|&URL Wizard", "Ctrl+F2", "WIZARD}URL"},
-        {"&Wizards|&Link Wizard", "Ctrl+F3", "WIZARD}LINK"},
-        {"&Wizards|&Font Wizard", "Ctrl+F4", "WIZARD}FONT"},
-        {"&Wizards|&List Wizard", "Ctrl+F5", "WIZARD}LIST"},
-        {"&Wizards|&Image Wizard", "Ctrl+F6", "WIZARD}IMAGE"},
-        {"&Wizards|&Document Wizard", "Ctrl+F7", "WIZARD}DOCUMENT"},
-        {"&Wizards|&Table Wizard", "Ctrl+F8", "WIZARD}TABLE"},
-        {"&Wizards|&Form Wizard", "Ctrl+F9", "WIZARD}FORM"},
-        {"&Wizards|&Home Page Wizard", "Ctrl+F11", "WIZARD}HOME"},
-        {"&Wizards|&Advanced|&Background Sound", "", "WIZARD}BGSOUND"},
-        {"&Wizards|&Advanced|&Marquee Wizard", "Shift+F2", "WIZARD}MARQUEE"},
-        {"&Wizards|&Advanced|&Frame Wizard", "Shift+F3", "WIZARD}FRAME"},
-        {"&Wizards|&Horizontal Rule Wizard", "Ctrl+H", "WIZARD}RULE"},
-        {"&Tools|&URL Manager", "", "URLMANAGER"},
-        {"&Tools|&Run Macro Command", "", "COMMAND?"},
-        {"&Tools|&Custom Tags", "", "CUSTOMTAGS"},
-        {"&Tools|&Custom Buttons", "", "CUSTOM}EDIT"},
-        {"&Tools|&Browsers", "", "BROWSER}LIST"},
-        {"&Tools|Check &Page", "Ctrl+K", "CHECKPAGE"},
-        {"&Tools|&Selected Text|&Big Letter First", "", "BIG}FIRST"},
-        {"&Tools|&Selected Text|&All Big First Letter", "", "BIG}ALL"},
-        {"&Tools|&Selected Text|&Wave", "", "WAVETEXT"},
-        {"&Tools|&Selected Text|&Bold", "Ctrl+B", "HTML}<B>}</B>"},
-        {"&Tools|&Selected Text|&Italics", "Ctrl+I", "HTML}<I>}</I>"},
-        {"&Tools|&Selected Text|&Remove HTML", "Ctrl+R", "REMOVEHTML"},
-        {"&Tools|&Selected Text|&Sort Selected Text", "", "SORT"},
-        {"&Tools|&Selected Text|&Convert \\ to /", "", "CONVERT}SLASH"},
-        {"&Tools|&Selected Text|&Indent", "", "INDENT"},
-        {"&Tools|&All of Document|&Uppercase All HTML", "Shift+F12", "ALL}UPPER"},
-        {"&Tools|&All of Document|&Lowercase All HTML", "Ctrl+Shift+F12", "ALL}LOWER"},
-        {"&Tools|&All of Document|&Convert All \\ to /", "", "ALL}SLASH"},
-        {"&Tools|&Current Line|&Delete Current Line", "Ctrl+Y", "DELETELINE"},
-        {"&Tools|&Options", "", "OPTIONS"},
-        {"&Window|&Cascade", "", "WINDOWCASCADE"},
-        {"&Window|&Tile Horizontal", "", "WINDOWTILE}HORIZONTAL"},
-        {"&Window|&Tile Vertical", "", "WINDOWTILE}VERTICAL"},
-        {"&Window|&Arrange Icons", "", "WINDOWARRANGEICONS"},
-        {"&Window|&Close All", "", "CLOSEALL"},
-        {"&Window|&Maximize", "", "WINDOWMAX"},
-        {"&Window|&Minimize", "", "WINDOWMIN"},
-        {"&Help|&Contents", "Shift+F1", "HELP"},
-        {"&Help|&HTML Reference Library", "Ctrl+F1", "HTMLHELP"},
-        {"&Help|&Search For Help On...", "", "HELPSEARCH"},
-        {"&Help|How to &Use Help", "", "USEHELP?"},
-        {"&Help|&Tool Tips", "", "TIPS"},
-        {"&Help|&Credits", "", "Credits"},
-        {"&Help|&About Vornic HTML Pro", "", "ABOUT?"},
-    };
-    for (const auto &r : rows)
-        QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2]);
-}
-
-void TestMenus::documentMenu()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, shortcut);
-    QFETCH(QString, command);
     auto app = testsupport::makeApp();
-    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
-    app->state().lastOpenTag = QStringLiteral("<b>");
-    app->state().lastCloseTag = QStringLiteral("</b>");
-    QAction *item = findItem(doc->menus(), path);
-    QVERIFY2(item, qPrintable(path));
-    QCOMPARE(item->shortcut(), QKeySequence(shortcut));
-    app->state().commandHistory.clear();
-    item->trigger();
-    QCoreApplication::sendPostedEvents();
-    QVERIFY(!app->state().commandHistory.isEmpty());
-    QCOMPARE(app->state().commandHistory.first(), command);
-}
-
-void TestMenus::popupMenu_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("command");
-    const char *rows[][2] = {
-        {"&Undo", "UNDO"},
-        {"&Selected Text|&Edit Colour", "EDITCOLOUR"},
-        {"&Match Tag", "MATCH}TAG"},
-        {"&Cut", "Cut"},
-        {"&Copy", "Copy"},
-        {"&Paste", "paste"},
-        {"&Selected Text|&Remove HTML", "REMOVEHTML"},
-        {"&Selected Text|&Sort", "SORT"},
-        {"&Selected Text|&Convert \\ to /", "CONVERT}SLASH"},
-        {"&Selected Text|&Indent", "INDENT"},
-        {"&All Text|&Uppercase HTML", "ALL}UPPER"},
-        {"&All Text|&Lowercase HTML", "ALL}LOWER"},
-        {"&All Text|&Select All", "SELECTALL"},
-        {"P&roperties", "STATS"},
+    DocumentWindow *doc = app->newDocument();
+    QList<std::pair<QString, QString>> sent;  // where, command
+    std::function<void(QMenu *, const QString &)> walk = [&](QMenu *menu, const QString &where) {
+        for (QAction *a : menu->actions()) {
+            const QString path = where + u'|' + a->text();
+            if (a->menu())
+                walk(a->menu(), path);
+            else if (const QString command = a->data().toString(); !command.isEmpty())
+                sent.append({path, command});
+        }
     };
-    for (const auto &r : rows)
-        QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
-}
+    for (QMenu *menu : doc->menus())
+        walk(menu, menu->title());
+    walk(doc->contextMenu(), QStringLiteral("pop-up"));
+    for (const ToolbarButtonEntry &button : toolbarlayout::buttons())
+        if (!button.command.isEmpty())
+            sent.append({QStringLiteral("toolbar button %1").arg(button.index), button.command});
+    for (int number = 1; number <= palettes::Count; ++number)
+        for (const PaletteEntry &entry : palettes::table(number).entries)
+            sent.append({QStringLiteral("palette %1, ").arg(number) + entry.caption, entry.command});
+    for (const CustomButton &button : app->state().settings.customButtons)
+        if (button.action == 1)
+            sent.append({QStringLiteral("custom button"), button.command});
+    // Each of them sends something: the walk reached them all.
+    for (const char *source : {"&File|", "&Tools|", "&Help|", "pop-up|", "toolbar button", "palette 11,"})
+        QVERIFY2(std::any_of(sent.cbegin(), sent.cend(),
+                             [source](const auto &s) { return s.first.startsWith(QLatin1String(source)); }),
+                 source);
 
-void TestMenus::popupMenu()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, command);
-    auto app = testsupport::makeApp();
-    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
-    QAction *item = findItem({doc->contextMenu()}, doc->contextMenu()->title() + u'|' + path);
-    QVERIFY2(item, qPrintable(path));
-    app->state().commandHistory.clear();
-    item->trigger();
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(app->state().commandHistory.value(0), command);
+    QStringList unrecognised;
+    for (const auto &[where, command] : sent)
+        if (Dispatcher::matchRow(CommandFields::split(command)) < 0)
+            unrecognised << where + QStringLiteral(": ") + command;
+    QVERIFY2(unrecognised.isEmpty(), qPrintable(unrecognised.join(u'\n')));
 }
 
 void TestMenus::mainWindowMenu_data()

@@ -3,7 +3,7 @@
 #include "../batchsupport.h"
 #include "../testsupport.h"
 
-#include "document/settings.h"
+#include "storage/settings.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // added and inserted from the pull-down, a rich-text and a text file imported
 // into the same page.
 #include "../testsupport.h"
-#include "document/optionsdialog.h"
+#include "options/optionsdialog.h"
 #include "palettes/customtageditdialog.h"
 #include "palettes/customtagsdialog.h"
 #include "palettes/customtagspulldown.h"

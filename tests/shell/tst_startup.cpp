@@ -1,7 +1,7 @@
 // Start-up and shut-down of the main window.
 #include "../testsupport.h"
 
-#include "document/settings.h"
+#include "storage/settings.h"
 #include "platform/userstore.h"
 #include "shell/splashwindow.h"
 #include "shell/startup.h"

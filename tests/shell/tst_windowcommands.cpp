@@ -1,7 +1,9 @@
 // Document, window, panel, tool, folder, help, wizard and browser commands.
+#include "../dialogscript.h"
 #include "../testsupport.h"
 
 #include "shell/aboutdialog.h"
+#include "shell/appidentity.h"
 #include "shell/folderchooser.h"
 #include "shell/helpwindow.h"
 #include "platform/productinfo.h"
@@ -19,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QUrl>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -34,11 +37,13 @@ private slots:
     void panels();
     void messageAndPopup();
     void windowStatesAndTiling();
+    void titleNamesProductOnce();
     void folderFromCommand();
     void folderFromChooser();
     void folderChooserOpensOnStartFolder();
     void launchNeverUsesShell();
     void helpRequests();
+    void helpBesideModalDialog();
     void missingHelp();
     void aboutAndCredits();
     void wizardAndBrowserSteps_data();
@@ -47,6 +52,7 @@ private slots:
 
 private:
     QString home() const { return qEnvironmentVariable("VORNIC_HOME"); }
+    QString copyHelpPages(Application &app) const;
 };
 
 void TestWindowCommands::newPadReusesFreeSlot()
@@ -215,6 +221,28 @@ void TestWindowCommands::windowStatesAndTiling()
     QVERIFY(app->messages().shown().isEmpty());
 }
 
+void TestWindowCommands::titleNamesProductOnce()
+{
+    appidentity::apply();
+    auto app = testsupport::makeApp();
+    // The title as the window system shows it: Qt adds " — " and the display
+    // name, when one is set, to a title that does not end in it already.
+    auto shown = [](const QString &title) {
+        const QString name = QGuiApplication::applicationDisplayName();
+        if (name == QCoreApplication::applicationName() || title.endsWith(name))
+            return title;
+        return title + QStringLiteral(" \u2014 ") + name;
+    };
+    const QString product = QString::fromLatin1(productinfo::ProductName);
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("x"));
+    app->runCommand(QStringLiteral("WINDOWMAX"));
+    const QString maximised = shown(app->mainWindow()->windowTitle());
+    QVERIFY2(maximised.contains(doc->caption()), qPrintable(maximised));
+    QVERIFY2(maximised.count(product) == 1, qPrintable(maximised));
+    app->runCommand(QStringLiteral("WINDOWNORMAL"));
+    QCOMPARE(shown(app->mainWindow()->windowTitle()), product);
+}
+
 void TestWindowCommands::folderFromCommand()
 {
     auto app = testsupport::makeApp();
@@ -301,13 +329,19 @@ void TestWindowCommands::launchNeverUsesShell()
              (QStringList{"Error Can`t find Application", "Error Can`t find Application"}));
 }
 
-void TestWindowCommands::helpRequests()
+QString TestWindowCommands::copyHelpPages(Application &app) const
 {
-    auto app = testsupport::makeApp();
-    const QString helpDir = help::folder(*app);
+    const QString helpDir = help::folder(app);
     QDir().mkpath(helpDir);
     for (const QString &f : QDir(QStringLiteral(VORNIC_DATA "/help")).entryList(QDir::Files))
         QFile::copy(QStringLiteral(VORNIC_DATA "/help/") + f, helpDir + f);
+    return helpDir;
+}
+
+void TestWindowCommands::helpRequests()
+{
+    auto app = testsupport::makeApp();
+    const QString helpDir = copyHelpPages(*app);
 
     const struct {
         const char *command;
@@ -330,6 +364,52 @@ void TestWindowCommands::helpRequests()
     QVERIFY(help::showContext(*app, 114));
     QCOMPARE(w->browser()->source().toString(), QStringLiteral("wizards.html#table-wizard"));
     QVERIFY(app->messages().shown().isEmpty());
+    QDir(helpDir).removeRecursively();
+}
+
+void TestWindowCommands::helpBesideModalDialog()
+{
+    auto app = testsupport::makeApp();
+    const QString helpDir = copyHelpPages(*app);
+    testsupport::newDocumentWithText(*app, QString());
+    QPointer<HelpWindow> help;
+    QRect dialogFrame;
+    QString shownWhileOpen;
+    app->dialogs().setScript([&](QDialog &d) {
+        // As exec() shows it: modal to the whole application.
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        d.move(0, 0);
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&d)); }();
+        testsupport::click(d, "cmdHelp");
+        help = help::window(*app);
+        if (!help)
+            return int(QDialog::Rejected);
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(help)); }();
+        dialogFrame = d.frameGeometry();
+        // A click that goes the way of every user input reaches the help window.
+        QPushButton *contents = nullptr;
+        for (QPushButton *b : help->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&Contents"))
+                contents = b;
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          contents->mapTo(help.data(), contents->rect().center()));
+        shownWhileOpen = help->browser()->source().toString();
+        d.reject();
+        return d.result();
+    });
+    app->runCommand(QStringLiteral("WIZARD}RULE"));
+    app->dialogs().clearScript();
+    QVERIFY(help);
+    QCOMPARE(shownWhileOpen, QStringLiteral("index.html"));
+    // Beside the dialog, not over it, and on the screen.
+    const QRect area = help->screen()->availableGeometry();
+    QVERIFY2(!help->frameGeometry().intersects(dialogFrame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())));
+    QVERIFY(area.contains(help->frameGeometry()));
+    // The dialog has gone; the help window stays open with the main window.
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->parentWidget(), static_cast<QWidget *>(app->mainWindow()));
+    QCOMPARE(help::window(*app), help.data());
     QDir(helpDir).removeRecursively();
 }
 

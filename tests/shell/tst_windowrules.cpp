@@ -16,6 +16,8 @@ private slots:
     void toolbarLevels();
     void keepOnScreen_data();
     void keepOnScreen();
+    void sideBySide_data();
+    void sideBySide();
     void tiling();
     void icons();
     void versionCheck_data();
@@ -67,6 +69,42 @@ void TestWindowRules::keepOnScreen()
     QFETCH(QRect, box);
     QFETCH(QPoint, expected);
     QCOMPARE(windowrules::keepOnScreen(box, QSize(1024, 768)), expected);
+}
+
+void TestWindowRules::sideBySide_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("movedAnchor");
+    QTest::addColumn<QRect>("window");
+    // Area 1024 x 768; the smallest width 300.
+    QTest::newRow("room on the right") << QRect(100, 100, 400, 300) << QSize(500, 400) << QRect(100, 100, 400, 300)
+                                       << QRect(500, 100, 500, 400);
+    QTest::newRow("room on the left only") << QRect(600, 100, 400, 300) << QSize(500, 400)
+                                           << QRect(600, 100, 400, 300) << QRect(100, 100, 500, 400);
+    QTest::newRow("anchor moves left to make room") << QRect(188, 138, 647, 491) << QSize(860, 600)
+                                                    << QRect(0, 138, 647, 491) << QRect(647, 138, 377, 600);
+    QTest::newRow("anchor moves only as far as needed") << QRect(300, 100, 400, 300) << QSize(500, 400)
+                                                        << QRect(124, 100, 400, 300) << QRect(524, 100, 500, 400);
+    QTest::newRow("anchor moves right, window on the left") << QRect(350, 100, 400, 300) << QSize(500, 400)
+                                                            << QRect(500, 100, 400, 300) << QRect(0, 100, 500, 400);
+    QTest::newRow("no narrower than the smallest width") << QRect(112, 100, 800, 300) << QSize(860, 400)
+                                                         << QRect(0, 100, 800, 300) << QRect(724, 100, 300, 400);
+    QTest::newRow("raised to end on the screen") << QRect(0, 600, 300, 100) << QSize(500, 400)
+                                                 << QRect(0, 600, 300, 100) << QRect(300, 368, 500, 400);
+    QTest::newRow("never larger than the area") << QRect(0, 0, 100, 100) << QSize(2000, 1000)
+                                                << QRect(0, 0, 100, 100) << QRect(100, 0, 924, 768);
+}
+
+void TestWindowRules::sideBySide()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, movedAnchor);
+    QFETCH(QRect, window);
+    const windowrules::SideBySide places = windowrules::sideBySide(anchor, size, 300, QRect(0, 0, 1024, 768));
+    QCOMPARE(places.anchor, movedAnchor);
+    QCOMPARE(places.window, window);
 }
 
 void TestWindowRules::tiling()
@@ -125,7 +163,7 @@ void TestWindowRules::historyWidth() { QCOMPARE(windowrules::historyListWidthTwi
 void TestWindowRules::contextTargetsExist_data()
 {
     QTest::addColumn<int>("context");
-    for (int c : {20, 100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112, 113, 114, 119, 122, 123})
+    for (int c : {20, 100, 101, 102, 103, 104, 105, 106, 107, 108, 110, 111, 112, 113, 114, 119, 122, 123, 130})
         QTest::newRow(qPrintable(QString::number(c))) << c;
 }
 

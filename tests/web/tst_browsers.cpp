@@ -1,5 +1,6 @@
 #include "../testsupport.h"
 #include "web/browseractions.h"
+#include "output/previewcopy.h"
 #include "web/browserinfodialog.h"
 #include "web/browserlist.h"
 #include "web/browsersdialog.h"
@@ -147,7 +148,7 @@ void TestBrowsers::listOnlyLaunchesWithoutFile()
 {
     FakeBrowser fake(m_dir->path());
     m_app->state().part<BrowserState>().entries = {{"Fake", fake.program, "OTHER", "%!CURRENT PAD!%"}};
-    m_app->state().preview.path = "/somewhere/!H$10002.htm";
+    m_app->state().part<previewcopy::PreviewState>().path = "/somewhere/!H$10002.htm";
     bool viewHidden = false;
     m_app->dialogs().setScript([&](QDialog &d) {
         auto *browsers = qobject_cast<BrowsersDialog *>(&d);
@@ -161,7 +162,7 @@ void TestBrowsers::listOnlyLaunchesWithoutFile()
     QVERIFY(viewHidden);
     QCOMPARE(fake.arguments(), QStringList{});
     QVERIFY(!m_app->state().part<BrowserState>().lastBrowser);
-    QVERIFY(m_app->state().preview.path.isEmpty());
+    QVERIFY(m_app->state().part<previewcopy::PreviewState>().path.isEmpty());
 }
 
 void TestBrowsers::missingProgramIsReported()
@@ -182,17 +183,17 @@ void TestBrowsers::ddeKindsUseTheCommandLine()
     FakeBrowser fake(m_dir->path());
     AppState &state = m_app->state();
     state.settings.useDdePreview = true;
-    state.preview.path = "/tmp/!H$10009.htm";
+    state.part<previewcopy::PreviewState>().path = "/tmp/!H$10009.htm";
     for (const char *kind : {"NETSCAPE", "MSIE3", "MSIE2"}) {
         browsers::showInBrowser(m_app->env(), {"B", fake.program, kind, "%!CURRENT PAD!%"});
         QCOMPARE(fake.arguments(), QStringList{"/tmp/!H$10009.htm"});
     }
-    QVERIFY(!browsers::showFileByDde("MSIE3", state.preview.path));
+    QVERIFY(!browsers::showFileByDde("MSIE3", state.part<previewcopy::PreviewState>().path));
 }
 
 void TestBrowsers::nothingSelected()
 {
-    m_app->state().preview.path = "/tmp/x.htm";
+    m_app->state().part<previewcopy::PreviewState>().path = "/tmp/x.htm";
     BrowsersDialog dialog(m_app->env());
     QCOMPARE(dialog.list()->count(), 0);
     for (const char *name : {"cmdView", "cmdLaunch", "cmdDelete", "cmdEdit"})

@@ -2,8 +2,8 @@
 
 #include "platform/answersengine.h"
 #include "web/urlactions.h"
-#include "web/urlchooserdialog.h"
-#include "web/urllist.h"
+#include "dialogs/urlchooserdialog.h"
+#include "dialogs/urllist.h"
 
 #include <QtTest>
 

@@ -182,32 +182,48 @@ void TestPageGenerators::newDocument_data()
 {
     QTest::addColumn<bool>("all");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<bool>("netscapeHeader");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("caret");
-    // The comment is inside angle brackets, so the tag case reaches it too.
-    const QString start = lines({"<HTML>", "<!-- CREATED ON 13/12/2026 -->", "<HEAD>", "<TITLE>T</TITLE>", "</HEAD>",
+    // The comments keep their case; the tags around them follow the setting.
+    const QString start = lines({"<HTML>", "<!-- Created on 13/12/2026 -->", "<HEAD>", "<TITLE>T</TITLE>", "</HEAD>",
                                  "<BODY>", ""});
     QTest::newRow("defaults with a title")
-        << true << "T"
+        << true << "T" << "" << false
         << start + CrLf + lines({"</BODY>", "<ADDRESS>", "</ADDRESS>", "</HTML>", ""}) << int(start.size());
-    QTest::newRow("every box unticked") << false << "" << "" << -2;
+    QTest::newRow("every box unticked") << false << "" << "" << false << "" << -2;
+    // The declaration is one tag: nothing in it ends it before its own ">".
+    const QString header = lines({"<!DOCTYPE HTML PUBLIC \"-//Netscape Corp.//DTD HTML plus Tables//EN\" \"html-net.dtd\">",
+                                  "<!-- Mixed Case, <b>Tags</b> & \"Quotes\" -->", ""});
+    QTest::newRow("netscape header and comments")
+        << false << "" << "Mixed Case, <b>Tags</b> & \"Quotes\"" << true << header << int(header.size()) - 2;
 }
 
 void TestPageGenerators::newDocument()
 {
     QFETCH(bool, all);
     QFETCH(QString, title);
+    QFETCH(QString, comments);
+    QFETCH(bool, netscapeHeader);
     QFETCH(QString, expected);
     QFETCH(int, caret);
     NewDocumentOptions o;
     o.htmlPair = o.bodyPair = o.headPair = o.dateCreated = o.addressPair = all;
     o.title = title;
+    o.comments = comments;
+    o.netscapeHeader = netscapeHeader;
     o.uppercaseTags = true;
     const NewDocumentPage page = newdocumentgenerator::generateNewDocument(o, QStringLiteral("13/12/2026"));
     QCOMPARE(page.text, expected);
     QCOMPARE(page.caret, caret);
     if (all)
         QCOMPARE(page.text.mid(page.caret, 9), QStringLiteral("\r\n</BODY>"));
+    if (netscapeHeader) {
+        // The declaration is the first tag and closes at the end of its line.
+        const qsizetype declarationEnd = page.text.indexOf(u'>');
+        QCOMPARE(page.text.mid(declarationEnd, 3), QStringLiteral(">\r\n"));
+    }
 }
 
 void TestPageGenerators::documentRead_data()
@@ -261,37 +277,61 @@ void TestPageGenerators::documentRewrite_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("meta");
     QTest::addColumn<QString>("bgcolor");
+    QTest::addColumn<bool>("upper");
     QTest::addColumn<QString>("expected");
+    // Every tag the rewrite writes follows the tag case; the page's own tags stay as they are.
     QTest::newRow("defaults change nothing but the bare body")
-        << "<html><head><title>A</title></head><body bgcolor=\"#C0C0C0\">x</body></html>" << "A" << "C0C0C0"
-        << "<html><head><TITLE>A</title></head><BODY>x</body></html>";
+        << "<html><head><title>A</title></head><body bgcolor=\"#C0C0C0\">x</body></html>" << "A" << "" << "C0C0C0"
+        << false << "<html><head><title>A</title></head><body>x</body></html>";
     QTest::newRow("stylesheet link survives")
         << "<HTML><HEAD><TITLE>A</TITLE><LINK REL=\"stylesheet\" HREF=\"s.css\"><ISINDEX></HEAD><BODY>x</BODY></HTML>"
-        << "B" << "FFFFFF"
+        << "B" << "" << "FFFFFF" << true
         << "<HTML><HEAD><TITLE>B</TITLE><LINK REL=\"stylesheet\" HREF=\"s.css\"></HEAD><BODY BGCOLOR=\"#FFFFFF\">x</BODY></HTML>";
+    QTest::newRow("title, meta and body filled in place")
+        << "<HTML><HEAD><TITLE>Old</TITLE><META NAME=Old></HEAD><BODY>x</BODY></HTML>" << "My Home Two"
+        << "NAME=Author CONTENT=\"Ann Lee\"" << "FF0000" << false
+        << "<HTML><HEAD><title>My Home Two</TITLE><meta name=author content=\"Ann Lee\"></HEAD>"
+           "<body bgcolor=\"#FF0000\">x</BODY></HTML>";
     QTest::newRow("no tags at all: title and body in front")
-        << "just text" << "T" << "000000"
+        << "just text" << "T" << "" << "000000" << false
         << "<title>T</title>\r\n<body bgcolor=\"#000000\">\r\n\r\n</body>just text";
     QTest::newRow("head without body")
-        << "<HEAD></HEAD>rest" << "" << "FFFFFF" << "<HEAD></HEAD>\r\n<BODY  BGCOLOR=\"#FFFFFF\">\r\n\r\n</BODY>rest";
+        << "<HEAD></HEAD>rest" << "" << "" << "FFFFFF" << false
+        << "<HEAD></HEAD>\r\n<body bgcolor=\"#FFFFFF\">\r\n\r\n</body>rest";
+    QTest::newRow("head without body, upper case")
+        << "<HEAD></HEAD>rest" << "" << "" << "FFFFFF" << true
+        << "<HEAD></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n\r\n</BODY>rest";
+    // A tag put on a line of its own after the line of its marker adds no empty line.
+    QTest::newRow("meta and title added in lines")
+        << "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY TEXT=\"#FF0000\">\r\nx\r\n</BODY>\r\n</HTML>" << "My Home Two"
+        << "NAME=\"a\" CONTENT=\"b\"\r\nNAME=\"c\" CONTENT=\"d\"" << "C0C0C0" << false
+        << "<HTML>\r\n<meta name=\"a\" content=\"b\">\r\n<meta name=\"c\" content=\"d\">\r\n<HEAD>\r\n"
+           "<title>My Home Two</title>\r\n</HEAD>\r\n<body text=\"#FF0000\">\r\nx\r\n</BODY>\r\n</HTML>";
+    QTest::newRow("meta and title added on one line")
+        << "<HTML><HEAD></HEAD></HTML>" << "T" << "NAME=x" << "C0C0C0" << true
+        << "<HTML>\r\n<META NAME=X>\r\n<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD></HTML>";
     QTest::newRow("four line breaks dropped, five leave one")
-        << "a\r\n\r\n\r\n\r\nb\r\n\r\n\r\n\r\n\r\nc" << "" << "C0C0C0" << "ab\r\nc";
+        << "a\r\n\r\n\r\n\r\nb\r\n\r\n\r\n\r\n\r\nc" << "" << "" << "C0C0C0" << false << "ab\r\nc";
     QTest::newRow("lower-case body tag filled")
-        << "<body text=\"#000000\">x" << "" << "FF0000" << "<BODY BGCOLOR=\"#FF0000\">x";
+        << "<body text=\"#000000\">x" << "" << "" << "FF0000" << true << "<BODY BGCOLOR=\"#FF0000\">x";
 }
 
 void TestPageGenerators::documentRewrite()
 {
     QFETCH(QString, page);
     QFETCH(QString, title);
+    QFETCH(QString, meta);
     QFETCH(QString, bgcolor);
+    QFETCH(bool, upper);
     QFETCH(QString, expected);
     DocumentFacts f = documentwizardtext::readDocument(page);
     f.title = title;
+    f.meta = meta;
     f.fixed = false;
     f.colours[0] = documentwizardtext::readHexColour(bgcolor);
-    QCOMPARE(documentwizardtext::rewriteDocument(page, f, false), expected);
+    QCOMPARE(documentwizardtext::rewriteDocument(page, f, upper), expected);
 }
 
 void TestPageGenerators::schemesRoundTrip()

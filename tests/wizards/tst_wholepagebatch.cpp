@@ -11,6 +11,7 @@ class TestWholePageBatch : public QObject
     Q_OBJECT
 private slots:
     void wizardsAnsweredFromAFile();
+    void framePageSaveAsksForAName();
     void missingAnswerIsReported();
 };
 
@@ -83,9 +84,10 @@ file = home.htm
     QCOMPARE(run.errors, QString());
     QCOMPARE(run.exitCode, 0);
 
-    QCOMPARE(read(dir, "page.htm"), QStringLiteral("<HTML><HEAD><TITLE>Batch Title</TITLE>"
+    // The tags the wizard writes follow the tag case (lower here); the page's own tags stay.
+    QCOMPARE(read(dir, "page.htm"), QStringLiteral("<HTML><HEAD><title>Batch Title</TITLE>"
                                                    "<LINK REL=\"stylesheet\" HREF=\"s.css\"></HEAD>"
-                                                   "<BODY BGCOLOR=\"#FFFFFF\">text</BODY></HTML>"));
+                                                   "<body bgcolor=\"#FFFFFF\">text</BODY></HTML>"));
     const QString frames = read(dir, "frames.htm");
     QVERIFY2(frames.contains(QLatin1String("<title>Framed</title>")), qPrintable(frames));
     QVERIFY(frames.contains(QLatin1String("<frameset cols=25%,75%>\r\n<frame scrolling=\"\" src=\"nav.htm\">\r\n"
@@ -97,6 +99,30 @@ file = home.htm
     QVERIFY(home.contains(QLatin1String("<h1>Hello</h1>")));
     QVERIFY(home.contains(QLatin1String("<a href=\"mailto:ann@example.org\">ann@example.org</a>")));
     QVERIFY(!home.contains(QLatin1String("@!")));
+}
+
+void TestWholePageBatch::framePageSaveAsksForAName()
+{
+    // The page of an earlier run stays in the HTML home folder (the program folder here).
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("home"));
+    const QByteArray earlier = "<html>the page of the last run</html>";
+    QVERIFY(testsupport::writeAll(dir.filePath("home/Newframe.htm"), earlier));
+    QVERIFY(testsupport::writeAll(dir.filePath("run.qms"), "WIZARD}FRAME\r\nSAVECURRENTPAD\r\n"));
+    QVERIFY(testsupport::writeAll(dir.filePath("run.ans"), R"([Frame Wizard]
+Page Title = Second Run
+press = OK
+
+[Save Web Document As ?]
+file = second.htm
+)"));
+    const batchsupport::BatchRun run = batchsupport::runBatch(
+        dir.path(), {QStringLiteral("run.qms"), QStringLiteral("--answers"), QStringLiteral("run.ans")});
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(read(dir, "second.htm").contains(QLatin1String("<title>Second Run</title>")));
+    QCOMPARE(testsupport::readAll(dir.filePath("home/Newframe.htm")), earlier);
+    QVERIFY(!QFileInfo::exists(dir.filePath("Newframe.htm")));
 }
 
 void TestWholePageBatch::missingAnswerIsReported()

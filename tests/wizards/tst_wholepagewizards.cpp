@@ -2,7 +2,7 @@
 // driven as a user fills them in, through the dispatcher.
 #include "../testsupport.h"
 
-#include "web/urllist.h"
+#include "dialogs/urllist.h"
 #include "wizards/colourschemes.h"
 #include "wizards/documentwizard.h"
 #include "wizards/framewizard.h"
@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -103,6 +104,26 @@ void TestWholePageWizards::frameWizardOpensNewframe()
     QVERIFY(text.contains(QLatin1String("<FRAMESET COLS=25%,75%>\r\n<FRAME SCROLLING=\"\" SRC=\"http://a.example/\">\r\n"
                                         "<FRAME SCROLLING=\"NO\" SRC=\"main.htm\">")));
     QVERIFY(text.endsWith(QLatin1String("</HTML>")));
+
+    // The caption names no file: Save and Save As ask, proposing Newframe.htm in the document folder.
+    QVERIFY(doc->isUntitled());
+    const QString proposal = QDir(m_app->state().documentFolder).filePath(QStringLiteral("Newframe.htm"));
+    QStringList proposed;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        if (auto *files = qobject_cast<QFileDialog *>(&d))
+            proposed << QDir::cleanPath(files->selectedFiles().value(0));
+        return int(QDialog::Rejected);
+    });
+    m_app->runCommand(QStringLiteral("SAVECURRENTPAD"));
+    m_app->runCommand(QStringLiteral("SAVECURRENTPADAS"));
+    // Closing it and answering Yes to the save question asks the same way.
+    doc->markModified();
+    m_app->messages().queueAnswer(QMessageBox::Yes);
+    QVERIFY(!m_app->closeDocument(doc));
+    QCOMPARE(proposed, QStringList(3, QDir::cleanPath(proposal)));
+    QVERIFY(!QFileInfo::exists(proposal));
+    QVERIFY(doc->isUntitled());
+    QVERIFY(doc->windowTitle().contains(QLatin1String("Newframe.htm")));
 }
 
 void TestWholePageWizards::frameCancelAfterAnEditAsks()

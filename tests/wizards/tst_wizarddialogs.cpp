@@ -4,10 +4,10 @@
 #include "htmltools/colourcodedialog.h"
 #include "platform/answersengine.h"
 #include "shell/helpwindow.h"
-#include "web/urllist.h"
-#include "wizards/urlwizard.h"
-#include "wizards/wizarddialog.h"
-#include "wizards/wizardservices.h"
+#include "dialogs/urllist.h"
+#include "dialogs/urlwizard.h"
+#include "dialogs/wizarddialog.h"
+#include "dialogs/wizardservices.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dialogs/wizarddialog.h"
+
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+/// The URL chooser "URL ?": a stored URL or one typed in, handed back in
+/// wizardResult; its cancel marker there when cancelled.
+class UrlChooserDialog : public WizardDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *Caption = "URL ?";
+
+    explicit UrlChooserDialog(ActionEnv &env, QWidget *parent = nullptr);
+
+    /// PickUrl: runs the chooser; the chosen URL, or nothing when cancelled.
+    static std::optional<QString> pick(ActionEnv &env, QWidget *parent);
+
+private:
+    void chooseUrl();
+    void showEntry(QListWidgetItem *item);
+
+    QListWidget *m_list = nullptr;
+    QLineEdit *m_url = nullptr;
+};

@@ -1,0 +1,390 @@
+#include "storage/documentfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace documentfile {
+
+namespace {
+// Code points of bytes 0x80..0x9F in Windows-1252.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+WriteFault g_fault;
+
+/// Strict UTF-8: nullopt when \a bytes is not valid UTF-8.
+std::optional<QString> fromUtf8Strict(QByteArrayView bytes)
+{
+    // A byte-order mark left at the start belongs to the text and is kept.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool hasUtf16Bom(const QByteArray &bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
+
+/// UTF-16 after the BOM, unit for unit: a lone surrogate stays as it is (a
+/// QString holds it), so the file is written back unchanged. An odd last byte
+/// is dropped.
+QString fromUtf16(const QByteArray &bytes, TextEncoding &encoding)
+{
+    const bool le = bytes.at(0) == '\xFF';
+    encoding = le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData()) + 2;
+    QString text((bytes.size() - 2) / 2, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i, p += 2)
+        d[i] = le ? char16_t(p[0] | (p[1] << 8)) : char16_t((p[0] << 8) | p[1]);
+    return text;
+}
+
+QByteArray toUtf16(const QString &text, bool littleEndian, bool bom)
+{
+    QByteArray out;
+    out.reserve(2 * text.size() + 2);
+    auto put = [&out, littleEndian](char16_t u) {
+        const char lo = char(u & 0xFF), hi = char(u >> 8);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    };
+    if (bom)
+        put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
+}
+
+QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+mode_t toMode(QFileDevice::Permissions p)
+{
+    mode_t m = 0;
+    if (p & QFileDevice::ReadOwner) m |= S_IRUSR;
+    if (p & QFileDevice::WriteOwner) m |= S_IWUSR;
+    if (p & QFileDevice::ExeOwner) m |= S_IXUSR;
+    if (p & QFileDevice::ReadGroup) m |= S_IRGRP;
+    if (p & QFileDevice::WriteGroup) m |= S_IWGRP;
+    if (p & QFileDevice::ExeGroup) m |= S_IXGRP;
+    if (p & QFileDevice::ReadOther) m |= S_IROTH;
+    if (p & QFileDevice::WriteOther) m |= S_IWOTH;
+    if (p & QFileDevice::ExeOther) m |= S_IXOTH;
+    return m;
+}
+
+mode_t defaultMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+}  // namespace
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *d++ = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+bool toWindows1252(const QString &text, QByteArray &out)
+{
+    static const QHash<char16_t, char> reverse = [] {
+        QHash<char16_t, char> r;
+        for (int i = 0; i < 32; ++i)
+            r.insert(Cp1252High[i], char(0x80 + i));
+        return r;
+    }();
+    out.resize(text.size());
+    char *d = out.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *d++ = char(u);
+            continue;
+        }
+        const auto it = reverse.constFind(u);
+        if (it == reverse.constEnd())
+            return false;
+        *d++ = it.value();
+    }
+    return true;
+}
+
+ReadResult decode(const QByteArray &bytes)
+{
+    ReadResult r;
+    QString text;
+    std::optional<QString> utf8;
+    if (hasUtf16Bom(bytes)) {
+        if (bytes.size() % 2 != 0) {  // half a character: not UTF-16 after all
+            r.error = ReadError::NotText;
+            return r;
+        }
+        r.format = {TextEncoding::Utf16LE, true, LineEnd::CrLf};
+        text = fromUtf16(bytes, r.format.encoding);
+    } else if (bytes.contains('\0')) {
+        r.error = ReadError::NotText;
+        return r;
+    } else if (bytes.startsWith(Utf8Bom) && (utf8 = fromUtf8Strict(QByteArrayView(bytes).sliced(3)))) {
+        r.format = {TextEncoding::Utf8, true, LineEnd::CrLf};
+        text = *utf8;
+    } else if ((utf8 = fromUtf8Strict(bytes))) {
+        text = *utf8;
+    } else {
+        // Every byte stands for one character and is written back as itself
+        // (a broken UTF-8 file with a BOM included).
+        r.format = {TextEncoding::Windows1252, false, LineEnd::CrLf};
+        text = fromWindows1252(bytes);
+    }
+    lineends::Split split = lineends::split(text);
+    r.text = std::move(split.paneText);
+    r.format.lineEnd = split.dominant;
+    r.lineEnds = std::move(split.record);
+    return r;
+}
+
+ReadResult readFile(const QString &path)
+{
+    ReadResult r;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        r.error = ReadError::CannotOpen;
+        r.errorText = file.errorString();
+        return r;
+    }
+    if (file.size() > MaxOpenBytes) {
+        r.error = ReadError::TooLarge;
+        return r;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        r.error = ReadError::CannotOpen;
+        r.errorText = file.errorString();
+        return r;
+    }
+    return decode(bytes);
+}
+
+QByteArray encode(const QString &fileText, DocumentFormat &format)
+{
+    switch (format.encoding) {
+    case TextEncoding::Windows1252: {
+        QByteArray out;
+        if (toWindows1252(fileText, out))
+            return out;
+        format.encoding = TextEncoding::Utf8;
+        format.bom = false;
+        return fileText.toUtf8();
+    }
+    case TextEncoding::Utf8:
+        return (format.bom ? QByteArray(Utf8Bom) : QByteArray()) + fileText.toUtf8();
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return toUtf16(fileText, format.encoding == TextEncoding::Utf16LE, format.bom);
+    }
+    return fileText.toUtf8();
+}
+
+QString decodeData(const QByteArray &bytes)
+{
+    if (hasUtf16Bom(bytes)) {
+        TextEncoding encoding;
+        return fromUtf16(bytes, encoding);
+    }
+    const QByteArrayView body = bytes.startsWith(Utf8Bom) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    if (std::optional<QString> whole = fromUtf8Strict(body))
+        return *whole;
+    // Line by line: CR and LF are single bytes in both encodings.
+    QString text;
+    text.reserve(body.size());
+    qsizetype from = 0;
+    while (from < body.size()) {
+        qsizetype end = from;
+        while (end < body.size() && body[end] != '\r' && body[end] != '\n')
+            ++end;
+        const QByteArrayView line = body.sliced(from, end - from);
+        if (std::optional<QString> utf8 = fromUtf8Strict(line))
+            text += *utf8;
+        else
+            text += fromWindows1252(line);
+        while (end < body.size() && (body[end] == '\r' || body[end] == '\n'))
+            text += QChar(body[end++]);
+        from = end;
+    }
+    return text;
+}
+
+bool readData(const QString &path, QString *text, QString *errorText)
+{
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        if (errorText)
+            *errorText = systemError(info.exists() ? EINVAL : ENOENT);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    if (file.size() > MaxOpenBytes) {
+        if (errorText)
+            *errorText = systemError(EFBIG);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    if (text)
+        *text = decodeData(bytes);
+    return true;
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(from, i - from).toString();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        from = i + 1;
+    }
+    lines << text.mid(from).toString();
+    return lines;
+}
+
+bool keepDamagedCopy(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxOpenBytes)
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    return writeAtomically(path + QString::fromLatin1(DamagedSuffix), bytes, nullptr, {std::nullopt, true});
+}
+
+QStringList dataLines(QStringView text)
+{
+    QStringList lines = splitLines(text);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void setWriteFault(const WriteFault &fault) { g_fault = fault; }
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *errorText, const WriteOptions &options)
+{
+    auto fail = [errorText](const QString &text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !options.replaceLink)
+        target = info.symLinkTarget();  // the link stays; the file it points to is replaced
+    struct stat old {};
+    // lstat: a link left at the target (one to be replaced) counts as no file.
+    const bool exists = ::lstat(QFile::encodeName(target).constData(), &old) == 0 && !S_ISLNK(old.st_mode);
+    if (exists && S_ISDIR(old.st_mode))
+        return fail(systemError(EISDIR));
+    // A read-only file stays as it is, even for a user the system would let replace it.
+    if (exists && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return fail(systemError(EACCES));
+        if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+            return fail(systemError(errno));  // EACCES, or EROFS on a read-only file system
+    }
+    const mode_t mode = options.permissions ? toMode(*options.permissions)
+                        : exists            ? (old.st_mode & 07777)
+                                            : defaultMode();
+
+    // Created exclusively (0600) next to the target, so nothing planted there can
+    // receive the bytes, and the rename never crosses a file system.
+    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!temp.open())
+        return fail(errno ? systemError(errno) : temp.errorString());
+    const int fd = temp.handle();
+    qint64 done = 0;
+    bool faultReached = g_fault.afterBytes < 0;
+    while (done < bytes.size()) {
+        qint64 chunk = bytes.size() - done;
+        if (!faultReached) {
+            if (done >= g_fault.afterBytes) {
+                faultReached = true;
+                if (g_fault.reached)
+                    g_fault.reached();
+                if (g_fault.error)
+                    return fail(systemError(g_fault.error));
+            } else {
+                chunk = std::min(chunk, g_fault.afterBytes - done);
+            }
+        }
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(systemError(errno));
+        }
+        if (n == 0)
+            return fail(systemError(ENOSPC));
+        done += n;
+    }
+    if (exists && ::geteuid() == 0)
+        (void)::fchown(fd, old.st_uid, old.st_gid);  // root keeps the owner of someone else's file
+    if (::fchmod(fd, mode) != 0)
+        return fail(systemError(errno));
+    if (::fsync(fd) != 0)
+        return fail(systemError(errno));
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(systemError(errno));
+    temp.setAutoRemove(false);
+    return true;
+}
+
+SaveResult saveDocument(const QString &path, const QByteArray &bytes, bool backup)
+{
+    SaveResult r;
+    r.saved = writeAtomically(path, bytes, &r.errorText);
+    if (!r.saved || !backup)
+        return r;
+    // The backup copy is written like the document (atomically, with its permissions),
+    // replacing a link planted in its place instead of writing through it.
+    const QString backupPath = path + QString::fromLatin1(BackupSuffix);
+    if (writeAtomically(backupPath, bytes, &r.backupErrorText, {QFileInfo(path).permissions(), true}))
+        r.backupPath = backupPath;
+    return r;
+}
+
+}  // namespace documentfile

@@ -1,9 +1,0 @@
-#include "wizards/wizardhelp.h"
-
-#include "command/actionenv.h"
-
-namespace wizardhelp {
-
-void show(ActionEnv &env, int context) { env.documents.showHelpTopic(context); }
-
-}  // namespace wizardhelp
