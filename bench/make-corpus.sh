@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the benchmark corpus from the HTML pages of Debian's python3.11-doc:
 #   page-10mb.html     the pages in name order, concatenated, cut at 10 MiB
+#   page-50kb.html     the same cut at 50 kB (a page of a usual size)
 #   oneline-2mb.html   the same with every line break removed, cut at 2 MiB
 #   matched-10mb.html  whole pages (at least 10 Mi characters) inside one
 #                      outer <div>, LF line breaks, for the tag matcher
@@ -24,6 +25,7 @@ fi
 # head stops reading early, which is no failure here.
 set +o pipefail
 cat "${pages[@]}" | head -c $((10 * mib)) > "$out/page-10mb.html"
+cat "${pages[@]}" | head -c $((50 * 1024)) > "$out/page-50kb.html"
 cat "${pages[@]}" | tr -d '\r\n' | head -c $((2 * mib)) > "$out/oneline-2mb.html"
 set -o pipefail
 

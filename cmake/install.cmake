@@ -37,7 +37,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "editors")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded as a plugin, so dpkg-shlibdeps cannot see it: the SVG icons.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Loaded as a plugin, so dpkg-shlibdeps cannot see it: the SVG icons. The page
+# check's libraries by name, and its English dictionary (a data package).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libtidy5deb1, libhunspell-1.7-0, hunspell-en-us")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -12,6 +12,7 @@ namespace batchsupport {
 struct BatchRun {
     int exitCode = -1;  // -1: did not finish in time
     QString errors;
+    QString output;  // standard output
 };
 
 /// The environment of a batch run in \a folder: no display, the program folder \a folder + "/home/".
@@ -37,7 +38,14 @@ inline BatchRun run(const QString &folder, const QString &program, const QString
         p.waitForFinished();
         return {};
     }
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
+}
+
+/// vornic-html ARGS, headless, in \a folder.
+inline BatchRun runProgram(const QString &folder, const QStringList &args)
+{
+    return run(folder, QStringLiteral(VORNIC_BINARY), args);
 }
 
 inline BatchRun runBatch(const QString &folder, const QStringList &args)

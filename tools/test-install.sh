@@ -34,7 +34,7 @@ fi
 if command -v groff >/dev/null; then
   warnings=$(groff -man -ww -z "$prefix/share/man/man1/vornic-html.1" 2>&1)
   [ -z "$warnings" ] || fail "man page: $warnings"
-  for word in --batch --answers --print-to VORNIC_HOME; do
+  for word in --batch --answers --print-to --check VORNIC_HOME; do
     grep -q -- "${word//-/\\\\-}" "$prefix/share/man/man1/vornic-html.1" || fail "man page does not describe $word"
   done
 fi

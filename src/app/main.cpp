@@ -30,7 +30,8 @@ bool hasBatchOption(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             return false;
-        if (std::strcmp(argv[i], "--batch") == 0 || std::strncmp(argv[i], "--batch=", 8) == 0)
+        if (std::strcmp(argv[i], "--batch") == 0 || std::strncmp(argv[i], "--batch=", 8) == 0
+            || std::strcmp(argv[i], "--check") == 0)
             return true;
     }
     return false;
@@ -96,7 +97,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption printToOption(
         QStringLiteral("print-to"), QStringLiteral("With --batch: write every print job to the PDF file."),
         QStringLiteral("PDF"));
-    parser.addOptions({helpOption, versionOption, batchOption, answersOption, printToOption});
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("Check each FILE (markup, links, spelling), print its problems as FILE:LINE:COLUMN: severity: "
+                       "message and exit; the exit status is 1 when there is an error or a broken link."));
+    parser.addOptions({helpOption, versionOption, batchOption, answersOption, printToOption, checkOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Files to open."), QStringLiteral("[FILE ...]"));
     // Parsed before the application object exists, so --help, --version and
     // wrong options answer without a display.
@@ -113,6 +118,8 @@ int main(int argc, char *argv[])
         std::printf("vornic-html %s\n", VORNIC_VERSION);
         return 0;
     }
+    if (parser.isSet(checkOption) && parser.isSet(batchOption))
+        return argumentError(QStringLiteral("--check runs without a macro: leave out --batch."));
     if (!batch && (parser.isSet(answersOption) || parser.isSet(printToOption)))
         return argumentError(QStringLiteral("--answers and --print-to need --batch."));
 
@@ -124,6 +131,8 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     appidentity::apply();
 
+    if (parser.isSet(checkOption))
+        return batchmode::check(parser.positionalArguments());
     if (batch) {
         // A batch run never talks to a running editor.
         QStringList batchArguments{parser.value(batchOption)};

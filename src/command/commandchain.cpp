@@ -111,6 +111,8 @@ const std::vector<Row> &rows()
         row({kw::Quickview}),
         // Find and Replace in Files.
         row({kw::Findinfiles}),
+        // The page check: markup, links and spelling of the active document.
+        row({kw::Checkpage}),
     };
     return table;
 }

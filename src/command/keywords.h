@@ -101,6 +101,8 @@ inline constexpr char MacrosAsk[] = "MACROS?";
 inline constexpr char Editcolour[] = "EDITCOLOUR";
 inline constexpr char Quickview[] = "QUICKVIEW";
 inline constexpr char Findinfiles[] = "FINDINFILES";
+// The page check, added after the menu items' commands.
+inline constexpr char Checkpage[] = "CHECKPAGE";
 
 inline QString fieldText(const char *field) { return QString::fromUtf8(field); }
 inline const QString &fieldText(const QString &field) { return field; }

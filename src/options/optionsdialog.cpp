@@ -87,6 +87,10 @@ OptionsDialog::OptionsDialog(ActionEnv &env, QWidget *parent)
     m_tabs->addTab(startupPage(), tr("Start-up"));
     m_tabs->addTab(foldersPage(), tr("Folders"));
     m_tabs->addTab(coloursPage(), tr("Colors"));
+    for (const OptionsPages::Entry &entry : m_env.state.part<OptionsPages>().entries) {
+        m_toolPages << entry.make(m_env, m_tabs);
+        m_tabs->addTab(m_toolPages.last(), entry.caption);
+    }
 
     auto *buttons = new QDialogButtonBox(this);
     auto *save = buttons->addButton(tr("&Save Setup"), QDialogButtonBox::AcceptRole);
@@ -399,6 +403,8 @@ void OptionsDialog::saveSetup()
             doc->switchEditorPanes();
     }
     PageView::setScriptsAllowed(m_env.userStore, m_runPageScripts->isChecked());
+    for (OptionsPage *page : std::as_const(m_toolPages))
+        page->save();
     m_env.run(QString::fromLatin1(kw::Savesetup));
     accept();
 }

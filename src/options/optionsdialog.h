@@ -3,7 +3,9 @@
 #include "storage/settings.h"
 
 #include <QDialog>
+#include <QList>
 #include <array>
+#include <functional>
 
 struct ActionEnv;
 class QButtonGroup;
@@ -11,6 +13,24 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+
+/// A page that a tool on a higher floor adds to the Options dialog: made each
+/// time the dialog opens; "&Save Setup" runs its save() before SAVESETUP.
+class OptionsPage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    virtual void save() = 0;
+};
+
+/// The pages the tools add, after the dialog's own (state.part<OptionsPages>()).
+struct OptionsPages {
+    struct Entry {
+        QString caption;
+        std::function<OptionsPage *(ActionEnv &env, QWidget *parent)> make;
+    };
+    QList<Entry> entries;
+};
 
 /// The Options dialog: the settings on the pages of a tab strip. "&Save
 /// Setup" stores them (and SAVESETUP writes the file); "&Cancel" stores
@@ -84,6 +104,7 @@ private:
     std::array<ColourValue, ColourCount> m_colours{};
     QCheckBox *m_smartColour = nullptr;
     QCheckBox *m_runPageScripts = nullptr;
+    QList<OptionsPage *> m_toolPages;
 };
 
 /// OPTIONS: the Options dialog, modal.

@@ -1,8 +1,10 @@
 #include "shell/batchmode.h"
 
+#include "command/keywords.h"
 #include "command/macrorunner.h"
 #include "document/documentwindow.h"
 #include "output/printsetup.h"
+#include "pagecheck/checkpageactions.h"
 #include "platform/answersengine.h"
 #include "platform/paths.h"
 #include "shell/application.h"
@@ -102,7 +104,36 @@ int run(const QStringList &argumentsIn)
     if (!result.opened)
         return 2;
     // Every failure the run showed fails it: a file not saved, opened or printed.
-    return result.failedLines > 0 || !answered || openFailed || app.messages().failureShown() ? 1 : 0;
+    return result.failedLines > 0 || !answered || openFailed || app.messages().failureShown()
+                   || pagecheck::batchFailed(app.env())
+               ? 1
+               : 0;
+}
+
+int check(const QStringList &files)
+{
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "%s\n", CheckUsage);
+        return 2;
+    }
+    const QString startFolder = QDir::currentPath();
+    Application app(Application::Mode::Batch);
+    // The editor's own start-up, as a batch run has it: the stored lists and
+    // dictionaries loaded, no windows.
+    startup::run(app, QString());
+    bool openFailed = false;
+    for (const QString &f : files) {
+        const QString path = QDir::toNativeSeparators(QFileInfo(QDir(startFolder), f).absoluteFilePath());
+        app.openFile(path);
+        DocumentWindow *doc = app.activeDocument();
+        if (!doc || !paths::samePath(doc->caption(), path)) {
+            openFailed = true;  // OPEN reported it on standard error
+            continue;
+        }
+        app.runCommand(kw::command(kw::Checkpage));
+        app.runCommand(kw::command(kw::Closecurrentpad));
+    }
+    return openFailed || pagecheck::batchFailed(app.env()) ? 1 : 0;
 }
 
 }  // namespace batchmode

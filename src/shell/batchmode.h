@@ -18,4 +18,11 @@ constexpr const char *PrintToOption = "--print-to";
 /// the arguments are wrong. Needs a QApplication.
 int run(const QStringList &arguments);
 
+/// vornic-html --check FILE...: opens each file and runs CHECKPAGE on it, which
+/// prints its problems to standard output. Returns 0 when no file has a markup
+/// error or a broken link, 1 when one has or a file cannot be opened, 2 without
+/// files. Needs a QApplication.
+int check(const QStringList &files);
+constexpr const char *CheckUsage = "usage: vornic-html --check FILE...";
+
 }  // namespace batchmode

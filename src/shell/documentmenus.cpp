@@ -233,6 +233,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, tools, QObject::tr("&Custom Tags"), kw::command(kw::Customtags));
     commandItem(app, tools, QObject::tr("&Custom Buttons"), kw::command(kw::Custom, "EDIT"));
     commandItem(app, tools, QObject::tr("&Browsers"), kw::command(kw::Browser, "LIST"));
+    commandItem(app, tools, QObject::tr("Check &Page"), kw::command(kw::Checkpage), key("Ctrl+K"));
     tools->addSeparator();
     QMenu *selected = tools->addMenu(QObject::tr("&Selected Text"));
     commandItem(app, selected, QObject::tr("&Big Letter First"), kw::command(kw::Big, "FIRST"));

@@ -12,6 +12,7 @@
 #include "htmltools/importactions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
+#include "pagecheck/checkpageactions.h"
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
@@ -49,4 +50,6 @@ void registerModuleActions(Application &app)
         const QString folder = chooseFolder(app, start);
         return folder == QLatin1String(FolderChooser::CancelMarker) ? QString() : folder;
     });
+    pagecheck::registerCheckPageActions(app.env());
+    installPageCheckPanel(app);
 }

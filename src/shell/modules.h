@@ -14,5 +14,8 @@ void installShellPanels(Application &app);
 /// The custom tags pull-down and the floating toolbox (after the panels).
 void installPaletteWindows(Application &app);
 
+/// The Problems panel of the page check, under the documents.
+void installPageCheckPanel(Application &app);
+
 /// Registers every module's actions (called once by the application object).
 void registerModuleActions(Application &app);

@@ -239,8 +239,8 @@ void TestOptionsDialog::pages()
                 QVERIFY2(l->buddy(), qPrintable(l->text()));
         d.reject();
     });
-    QCOMPARE(tabs.first(), QStringLiteral("Tags"));
-    QCOMPARE(tabs.size(), 5);
+    // The dialog's own pages, then the one the page check adds.
+    QCOMPARE(tabs, (QStringList{"Tags", "Editor", "Start-up", "Folders", "Colors", "Check Page"}));
 }
 
 QTEST_MAIN(TestOptionsDialog)
