@@ -203,7 +203,7 @@ void TestSearchCommands::typedTextStaysAsTyped()
     QFETCH(bool, matchCase);
     QFETCH(QStringList, offered);
     open(QStringLiteral("Availability AVAIL"));
-    m_app->state().search.history = {QStringLiteral("Availability")};
+    m_app->state().part<SearchState>().history = {QStringLiteral("Availability")};
     QString typed;
     QStringList shownList;
     m_app->dialogs().setScript([&](QDialog &d) {
@@ -231,7 +231,7 @@ void TestSearchCommands::typedTextStaysAsTyped()
     });
     m_app->runCommand(command);
     QCOMPARE(typed, QStringLiteral("AVAIL"));
-    QCOMPARE(m_app->state().search.text, QStringLiteral("AVAIL"));
+    QCOMPARE(m_app->state().part<SearchState>().text, QStringLiteral("AVAIL"));
     QCOMPARE(shownList, offered);
 }
 
