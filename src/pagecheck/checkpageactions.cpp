@@ -72,7 +72,7 @@ QDockWidget *installProblemsPanel(ActionEnv &env, QMainWindow &main, QMdiArea &d
                       | QDockWidget::DockWidgetFloatable);
     auto *panel = new ProblemsPanel(dock);
     dock->setWidget(panel);
-    main.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    main.addDockWidget(Qt::BottomDockWidgetArea, dock, Qt::Vertical);
     dock->hide();
     PageCheckRunner &r = runner(env);
     r.attach(panel, main.statusBar(), &main);

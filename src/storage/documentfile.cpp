@@ -373,22 +373,36 @@ bool olderThanThisProcess(const struct stat &st)
         || (st.st_ctim.tv_sec == g_processStart.tv_sec && st.st_ctim.tv_nsec < g_processStart.tv_nsec);
 }
 
-/// Removes the temporary files of \a target that saves killed before this
-/// process began left in its folder (regular files of the writer's pattern only).
-void removeStaleTemporaries(const QString &target)
+/// The temporary files of \a target that saves killed before this process
+/// began left in its folder (regular files of the writer's pattern only).
+QStringList staleTemporaries(const QString &target)
 {
     const QFileInfo info(target);
     const QString name = info.fileName();
+    QStringList stale;
     QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QString path = it.next();
         if (!isTemporaryOf(it.fileName(), name))
             continue;
         struct stat st {};
-        const QByteArray native = QFile::encodeName(path);
-        if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && olderThanThisProcess(st))
-            ::unlink(native.constData());
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && olderThanThisProcess(st))
+            stale << path;
     }
+    return stale;
+}
+
+void removeFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+/// Removes the temporary files of \a target that saves killed before this
+/// process began left in its folder.
+void removeStaleTemporaries(const QString &target)
+{
+    removeFiles(staleTemporaries(target));
 }
 
 /// A name for a new temporary file of \a target (six random letters, as
@@ -481,6 +495,9 @@ bool PendingBackup::keep(const QString &path, const QString &backupPath, QString
     if (::lstat(sourceName.constData(), &old) != 0 || !S_ISREG(old.st_mode))
         return true;  // saved for the first time: there is nothing to back up
     m_backupPath = backupPath;
+    // Found before the old file gets its second name: a killed save's second
+    // name shares the old file's record, whose change time the new link moves on.
+    m_stale = staleTemporaries(backupPath);
 
     // A second name for the old file: the save then gives the path a new file
     // and leaves this one as it was, bytes, permissions and times.
@@ -533,6 +550,7 @@ bool PendingBackup::commit(QString *errorText)
         m_copy->setAutoRemove(false);
     m_linked.clear();
     m_copy.reset();
+    removeFiles(m_stale);
     removeStaleTemporaries(m_backupPath);
     return true;
 }

@@ -126,6 +126,7 @@ private:
     QString m_linked;  // the old file's second name
     std::unique_ptr<QTemporaryFile> m_copy;  // or a copy of its bytes, named only at commit
     QString m_backupPath;
+    QStringList m_stale;  // temporary files of the backup that killed saves left
 };
 
 /// A saved document's backup copy is its path followed by this.

@@ -125,8 +125,8 @@ void TestMacroRunner::batchWrapsExactlyTheSelection()
     // The page keeps its LF line ends and its bytes; only the tags are added.
     QCOMPARE(testsupport::readAll(dir.filePath("page.htm")),
              "<div class=menu><section>" + original + "</section></div>");
-    QCOMPARE(testsupport::readAll(dir.filePath("page.htm.bak")),
-             testsupport::readAll(dir.filePath("page.htm")));
+    // The backup holds the page as it was before the save.
+    QCOMPARE(testsupport::readAll(dir.filePath("page.htm.bak")), original);
 }
 
 void TestMacroRunner::batchExitStatus_data()
