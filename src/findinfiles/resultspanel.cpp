@@ -72,17 +72,20 @@ public:
         const QString after = text.mid(start + length);
         const QColor normal = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
         int x = r.left();
+        QFont bold = opt.font;
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
         auto draw = [&](const QString &piece, bool marked) {
             if (piece.isEmpty() || x >= r.right())
                 return;
+            // The match is drawn bold: measured in the bold font, so the text after it starts where it ends.
+            const QFontMetrics &metrics = marked ? boldMetrics : fm;
             const QRect box(x, r.top(), r.right() - x, r.height());
-            const QString shown = fm.elidedText(piece, Qt::ElideRight, box.width());
-            const int w = fm.horizontalAdvance(shown);
+            const QString shown = metrics.elidedText(piece, Qt::ElideRight, box.width());
+            const int w = metrics.horizontalAdvance(shown);
             if (marked) {
                 painter->fillRect(QRect(x, r.top() + 1, w, r.height() - 2), QColor(255, 220, 80));
                 painter->setPen(Qt::black);
-                QFont bold = opt.font;
-                bold.setBold(true);
                 painter->setFont(bold);
             } else {
                 painter->setPen(normal);
