@@ -1,8 +1,9 @@
-// Opening the 10 MB real page the way the user does: the editor's own open
-// path (read, decode, the pane's text) and the first paint of the window, in a
-// fresh process each time, since the first large page of a process pays for
-// memory the later ones reuse. Prints the median of several runs, and where
-// the time goes. Run with bench/run.sh.
+// Opening the 10 MB real page and the 100 MB page (ten of it joined) the way
+// the user does: the editor's own open path (read, decode, the pane's text)
+// and the first paint of the window, in a fresh process each time, since the
+// first large page of a process pays for memory the later ones reuse. Prints
+// the median of several runs, the resident memory after the open and at its
+// peak, and where the time goes. Run with bench/run.sh.
 #include "benchsupport.h"
 #include "storage/documentfile.h"
 #include "document/documentfiles.h"
@@ -19,12 +20,11 @@
 
 namespace {
 
-constexpr int Runs = 7;
-
-// One open in this process, printed as "open TOTAL read READ pane PANE paint PAINT rss MB".
-// Plain: the editor's open path as one figure (READ and PANE are 0). With
-// parts: the same steps one by one, to see where the time goes.
-int openOnce(int argc, char **argv, bool parts)
+// One open of corpus page \a name in this process, printed as
+// "open TOTAL read READ pane PANE paint PAINT rss MB peak MB". Plain: the
+// editor's open path as one figure (READ and PANE are 0). With parts: the same
+// steps one by one, to see where the time goes.
+int openOnce(int argc, char **argv, bool parts, const char *name)
 {
     tuneAllocator();
     QTemporaryDir home;
@@ -32,7 +32,7 @@ int openOnce(int argc, char **argv, bool parts)
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("VornicBench"));
     QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
-    const QString path = benchsupport::corpusFolder() + QStringLiteral("/page-10mb.html");
+    const QString path = benchsupport::corpusFolder() + u'/' + QLatin1String(name);
     Application app(Application::Mode::Test);
     app.mainWindow()->resize(1024, 768);
     app.mainWindow()->show();
@@ -43,10 +43,17 @@ int openOnce(int argc, char **argv, bool parts)
     double readMs = 0, paneMs = 0;
     DocumentWindow *doc = nullptr;
     if (parts) {
-        const documentfile::ReadResult read = documentfile::readFile(path);
+        // As the open path: a page that allows it is decoded in pieces into the pane.
+        const documentfile::FileBytes file = documentfile::readBytes(path);
+        const documentfile::PieceReading inPieces = documentfile::examine(file.bytes);
+        const documentfile::ReadResult read = inPieces.possible ? documentfile::ReadResult{} : documentfile::decode(file.bytes);
         readMs = t.nsecsElapsed() / 1e6;
         doc = app.newDocument();
-        doc->currentPane()->setText(read.text);
+        if (inPieces.possible)
+            doc->currentPane()->setText([&file](const auto &add) { documentfile::decodeInPieces(file.bytes, add); },
+                                        inPieces.longestLine);
+        else
+            doc->currentPane()->setText(read.text);
         paneMs = t.nsecsElapsed() / 1e6 - readMs;
     } else {
         doc = app.files().openDocumentFile(path);
@@ -57,25 +64,25 @@ int openOnce(int argc, char **argv, bool parts)
     QCoreApplication::processEvents();
     doc->currentPane()->viewport()->repaint();
     const double totalMs = t.nsecsElapsed() / 1e6;
-    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld\n", totalMs, readMs, paneMs,
-                totalMs - beforePaint, benchsupport::residentMb());
+    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld\n", totalMs, readMs, paneMs,
+                totalMs - beforePaint, benchsupport::residentMb(), benchsupport::peakResidentMb());
     return 0;
 }
 
 struct Figures {
-    std::vector<double> open, read, pane, paint, rss;
+    std::vector<double> open, read, pane, paint, rss, peak;
 };
 
-bool runOnce(const QString &mode, Figures &f)
+bool runOnce(const QString &mode, const char *name, Figures &f)
 {
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    p.start(QCoreApplication::applicationFilePath(), {mode, QLatin1String(name)});
     p.waitForFinished(-1);
     double o, r, pa, pt;
-    long mb;
+    long mb, peak;
     if (p.exitCode() != 0
-        || std::sscanf(p.readAllStandardOutput().constData(), "open %lf read %lf pane %lf paint %lf rss %ld", &o,
-                       &r, &pa, &pt, &mb) != 5) {
+        || std::sscanf(p.readAllStandardOutput().constData(), "open %lf read %lf pane %lf paint %lf rss %ld peak %ld",
+                       &o, &r, &pa, &pt, &mb, &peak) != 6) {
         std::fprintf(stderr, "the open run failed: %s\n", p.readAllStandardError().constData());
         return false;
     }
@@ -84,6 +91,40 @@ bool runOnce(const QString &mode, Figures &f)
     f.pane.push_back(pa);
     f.paint.push_back(pt);
     f.rss.push_back(double(mb));
+    f.peak.push_back(double(peak));
+    return true;
+}
+
+struct Page {
+    const char *name;
+    const char *label;
+    int runs;
+    const char *timeTarget;
+    const char *memoryTarget;
+};
+
+// The small page runs more often: its times are short and vary more.
+constexpr Page Pages[] = {
+    {"page-10mb.html", "10 MB", 5, "< 250 ms", "<= 130 MB"},
+    {"page-100mb.html", "100 MB", 3, "< 3000 ms", "< 600 MB"},
+};
+
+bool measurePage(const Page &page)
+{
+    Figures whole, parts;
+    for (int i = 0; i < page.runs; ++i) {  // alternated, so that both see the same machine
+        if (!runOnce(QStringLiteral("--once"), page.name, whole) || !runOnce(QStringLiteral("--parts"), page.name, parts))
+            return false;
+    }
+    using benchsupport::median;
+    using benchsupport::reportValue;
+    const QByteArray label(page.label);
+    reportValue("open the " + label + " page and paint it, fresh process", median(whole.open), "ms", page.timeTarget);
+    reportValue("  resident memory after the open", median(whole.rss), "MB", page.memoryTarget);
+    reportValue("  peak resident memory", median(whole.peak), "MB", page.memoryTarget);
+    reportValue("  step by step: read, and look through the bytes", median(parts.read), "ms");
+    reportValue("  step by step: the pane's text (decoded in pieces)", median(parts.pane), "ms");
+    reportValue("  step by step: the first paint", median(parts.paint), "ms");
     return true;
 }
 
@@ -93,23 +134,15 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && qstrcmp(argv[1], "--once") == 0)
-        return openOnce(argc, argv, false);
-    if (argc > 1 && qstrcmp(argv[1], "--parts") == 0)
-        return openOnce(argc, argv, true);
+    if (argc > 2 && qstrcmp(argv[1], "--once") == 0)
+        return openOnce(argc, argv, false, argv[2]);
+    if (argc > 2 && qstrcmp(argv[1], "--parts") == 0)
+        return openOnce(argc, argv, true, argv[2]);
     QCoreApplication qapp(argc, argv);
-    benchsupport::requireCorpus({"page-10mb.html"});
-    Figures whole, parts;
-    for (int i = 0; i < Runs; ++i) {  // alternated, so that both see the same machine
-        if (!runOnce(QStringLiteral("--once"), whole) || !runOnce(QStringLiteral("--parts"), parts))
+    benchsupport::requireCorpus({"page-10mb.html", "page-100mb.html"});
+    for (const Page &page : Pages) {
+        if (!measurePage(page))
             return 1;
     }
-    using benchsupport::median;
-    using benchsupport::reportValue;
-    reportValue("open the 10 MB page and paint it, fresh process", median(whole.open), "ms", "< 400 ms");
-    reportValue("resident memory after the open", median(whole.rss), "MB");
-    reportValue("  step by step: read and decode", median(parts.read), "ms");
-    reportValue("  step by step: the pane's text", median(parts.pane), "ms");
-    reportValue("  step by step: the first paint", median(parts.paint), "ms");
     return 0;
 }

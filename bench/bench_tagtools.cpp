@@ -77,7 +77,7 @@ int main(int argc, char **argv)
                    app.runCommand(QStringLiteral("ALL}UPPER"));
                    QCoreApplication::processEvents();
                }),
-           "< 500 ms");
+           "< 300 ms");
     const bool upperOk = pane->text() == transforms::convertCase(crlf, true).text;
     if (!upperOk)
         std::printf("  ALL}UPPER gave the wrong text\n");

@@ -58,17 +58,23 @@ inline Timing measure(int runs, const std::function<void()> &work, const std::fu
     return {median(wall), median(cpu)};
 }
 
-/// Resident memory of this process in MiB (-1 where /proc cannot be read).
-inline long residentMb()
+/// A memory figure of this process from /proc/self/status in MiB, "VmRSS"
+/// (resident now) or "VmHWM" (the peak); -1 where /proc cannot be read.
+inline long statusMb(const QByteArray &field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong() / 1024;
     return -1;
 }
+
+/// Resident memory of this process in MiB (-1 where /proc cannot be read).
+inline long residentMb() { return statusMb("VmRSS"); }
+/// The most this process has had resident, in MiB.
+inline long peakResidentMb() { return statusMb("VmHWM"); }
 
 /// One figure: what, the median wall-clock and CPU times, and the target.
 inline void report(const QByteArray &what, const Timing &t, const char *target = "-")

@@ -2,6 +2,7 @@
 # Makes the benchmark corpus from the HTML pages of Debian's python3.11-doc:
 #   page-10mb.html     the pages in name order, concatenated, cut at 10 MiB
 #   page-50kb.html     the same cut at 50 kB (a page of a usual size)
+#   page-100mb.html    ten of page-10mb.html joined (a page of any size)
 #   oneline-2mb.html   the same with every line break removed, cut at 2 MiB
 #   matched-10mb.html  whole pages (at least 10 Mi characters) inside one
 #                      outer <div>, LF line breaks, for the tag matcher
@@ -28,6 +29,7 @@ cat "${pages[@]}" | head -c $((10 * mib)) > "$out/page-10mb.html"
 cat "${pages[@]}" | head -c $((50 * 1024)) > "$out/page-50kb.html"
 cat "${pages[@]}" | tr -d '\r\n' | head -c $((2 * mib)) > "$out/oneline-2mb.html"
 set -o pipefail
+for _ in 1 2 3 4 5 6 7 8 9 10; do cat "$out/page-10mb.html"; done > "$out/page-100mb.html"
 
 # Whole pages until the text holds 10 Mi characters (UTF-16 units in the editor).
 chosen=()

@@ -7,6 +7,7 @@
 #include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "platform/allocator.h"
 #include "platform/dialogrunner.h"
 #include "platform/filefilters.h"
 #include "platform/messages.h"
@@ -34,6 +35,8 @@ constexpr FilterEntry FixedFilters[] = {
     {"Backup Files (*.bak)", "*.bak"},
     {"All Files (*.*)", "*.*"},
 };
+// After opening a page this large, the memory it was read through goes back to the system.
+constexpr qsizetype ReleaseAfterBytes = qsizetype(32) << 20;
 constexpr const char *BackupFailed = "The document was saved, but its backup copy could not be written: ";
 }  // namespace
 
@@ -108,7 +111,18 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
         }
     }
     BusyPointer reading(m_env.documents);
-    const documentfile::ReadResult read = documentfile::readFile(path);
+    documentfile::FileBytes file = documentfile::readBytes(path);
+    documentfile::ReadResult read;
+    documentfile::PieceReading inPieces;
+    if (file.error != documentfile::ReadError::None) {
+        read.error = file.error;
+        read.errorText = file.errorText;
+    } else if ((inPieces = documentfile::examine(file.bytes)).possible) {
+        read.format = inPieces.format;
+    } else {
+        read = documentfile::decode(file.bytes);
+        file.bytes = QByteArray();
+    }
     reading.end();
     switch (read.error) {
     case documentfile::ReadError::CannotOpen:
@@ -128,11 +142,22 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     doc->setCaption(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
-    doc->lineEnds() = read.lineEnds;
+    doc->lineEnds() = std::move(read.lineEnds);
     {
         ScopedFlag quiet(m_env.state.colouringBusy);
-        doc->currentPane()->setText(read.text);
-        doc->currentPane()->document()->clearUndoRedoStacks();
+        EditorPane *pane = doc->currentPane();
+        if (inPieces.possible) {
+            pane->setText([&file](const auto &add) { documentfile::decodeInPieces(file.bytes, add); },
+                          inPieces.longestLine);
+        } else {
+            pane->setText(read.text);
+        }
+        const bool large = file.bytes.size() >= ReleaseAfterBytes || read.text.size() >= ReleaseAfterBytes;
+        file.bytes = QByteArray();
+        read.text = QString();
+        pane->document()->clearUndoRedoStacks();
+        if (large)
+            releaseFreedMemory();
     }
     doc->clearModified();
     m_env.documents.showDocument(doc);  // refreshes the document bar

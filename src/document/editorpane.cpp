@@ -285,9 +285,6 @@ int EditorPane::newChunkMark(QTextBlockFormat &format)
 
 void EditorPane::setText(const QString &text)
 {
-    m_keptPlaces.clear();  // a new text starts a new undo history
-    m_placeToRestore.reset();
-
     // Lines longer than the limit are cut: one pass finds them, in document
     // positions (the document keeps CR LF, a lone CR or a lone LF as one break).
     std::vector<int> cuts;
@@ -311,19 +308,57 @@ void EditorPane::setText(const QString &text)
         }
     }
 
+    beginNewText(!cuts.empty());
+    // The document's own setPlainText: the editor's would also give every
+    // character of the new text the default format once more, one pass more.
+    document()->setPlainText(text);
+    finishNewText(cuts);
+}
+
+void EditorPane::setText(const TextPieces &fill, qsizetype longestLine)
+{
+    const bool chunked = longestLine > m_lineLimit;
+    beginNewText(chunked);
+    // What the document's setPlainText does, a piece at a time.
+    QTextDocument *doc = document();
+    const bool undoRedo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    doc->clear();
+    fill([&c](QStringView piece) { c.insertText(piece.toString()); });
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undoRedo);
+    std::vector<int> cuts;
+    if (chunked) {
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            if (b.length() - 1 > m_lineLimit) {
+                for (const int cut : linechunks::cutPoints(b.text(), m_chunkLength))
+                    cuts.push_back(b.position() + cut);
+            }
+        }
+    }
+    finishNewText(cuts);
+}
+
+void EditorPane::beginNewText(bool chunked)
+{
+    m_keptPlaces.clear();  // a new text starts a new undo history
+    m_placeToRestore.reset();
     m_chunking = true;
     m_mayHaveChunks = false;
     m_mapStale = true;
-    QTextDocument *doc = document();
     // The margin comes or goes while the document is empty: a change of the
     // text area's width lays every block out anew.
-    if (m_margin->isVisible() != !cuts.empty()) {
-        doc->setPlainText(QString());
-        showChunkMargin(!cuts.empty());
+    if (m_margin->isVisible() != chunked) {
+        document()->setPlainText(QString());
+        showChunkMargin(chunked);
     }
-    // The document's own setPlainText: the editor's would also give every
-    // character of the new text the default format once more, one pass more.
-    doc->setPlainText(text);
+}
+
+void EditorPane::finishNewText(const std::vector<int> &cuts)
+{
+    QTextDocument *doc = document();
     if (!cuts.empty()) {
         // The chunk breaks are part of setting the text, not an edit to undo;
         // one edit block lays the document out once.

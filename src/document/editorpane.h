@@ -30,6 +30,12 @@ public:
     QString text() const;
     /// Replaces the whole text (CR LF, LF or CR line breaks accepted).
     void setText(const QString &text);
+    /// Hands a text over piece by piece, in order, to the function it is given.
+    using TextPieces = std::function<void(const std::function<void(QStringView)> &add)>;
+    /// Replaces the whole text by the pieces \a fill hands over (line breaks
+    /// as for setText; no piece ends between CR and LF), whose longest line
+    /// has \a longestLine characters: a large page is never held twice.
+    void setText(const TextPieces &fill, qsizetype longestLine);
 
     int selStart() const;
     /// Moves the caret to \a offset and removes the selection.
@@ -144,6 +150,8 @@ private:
     void stepHistory(void (QPlainTextEdit::*step)());
     QString selectedLines(const QTextCursor &cursor) const;
     void onContentsChange(int position, int removed, int added);
+    void beginNewText(bool chunked);
+    void finishNewText(const std::vector<int> &cuts);
     void followChunkBreaks(int position, int removed, int added);
     void settleChunks(int from, int to);
     int newChunkMark(QTextBlockFormat &format);

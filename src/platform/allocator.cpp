@@ -71,3 +71,10 @@ void tuneAllocator()
     reserveHugePageHeap();
 #endif
 }
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

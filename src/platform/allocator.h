@@ -9,3 +9,8 @@
 /// it first thing in main(), before anything allocates. Does nothing where
 /// VORNIC_NO_ALLOCATOR_TUNING is set, or GLIBC_TUNABLES sets the allocator.
 void tuneAllocator();
+
+/// Gives the heap's free pages back to the system. The allocator keeps freed
+/// buffers resident for reuse; after a very large page is opened, the buffers
+/// it was read through would otherwise stay resident for nothing.
+void releaseFreedMemory();

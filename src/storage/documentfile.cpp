@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -48,6 +49,46 @@ std::optional<QString> fromUtf8Strict(QByteArrayView bytes)
     if (utf8.hasError())
         return std::nullopt;
     return text;
+}
+
+// Bytes of UTF-8 decoded at a time when a page is read in pieces.
+constexpr qsizetype PieceBytes = qsizetype(1) << 20;
+
+/// The bytes after a UTF-8 byte-order mark (all of them when there is none).
+QByteArrayView utf8Body(const QByteArray &bytes)
+{
+    return bytes.startsWith(Utf8Bom) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+}
+
+/// Decodes \a bytes as strict UTF-8 (as fromUtf8Strict) a piece at a time
+/// into one buffer, handing each piece to \a take; false at the first piece
+/// that is not valid. Pieces are cut before a sequence's first byte, and a
+/// piece's last CR or high surrogate waits for the next piece.
+bool forEachUtf8Piece(QByteArrayView bytes, const std::function<void(QStringView)> &take)
+{
+    QString buffer(PieceBytes + 8, Qt::Uninitialized);
+    QChar *const start = buffer.data();
+    qsizetype held = 0;  // units kept back at the buffer's start
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = std::min(bytes.size(), at + PieceBytes);
+        // A valid sequence starts at most three bytes back.
+        for (int back = 0; back < 3 && end < bytes.size() && end > at + 1 && (uchar(bytes[end]) & 0xC0) == 0x80; ++back)
+            --end;
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QChar *const last = utf8.appendToBuffer(start + held, bytes.sliced(at, end - at));
+        if (utf8.hasError())
+            return false;
+        qsizetype size = last - start;
+        at = end;
+        held = 0;
+        if (at < bytes.size() && size > 0 && (start[size - 1] == u'\r' || start[size - 1].isHighSurrogate()))
+            held = 1;
+        take(QStringView(start, size - held));
+        if (held)
+            start[0] = start[size - 1];
+    }
+    return true;
 }
 
 bool hasUtf16Bom(const QByteArray &bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
@@ -176,9 +217,9 @@ ReadResult decode(const QByteArray &bytes)
     return r;
 }
 
-ReadResult readFile(const QString &path)
+FileBytes readBytes(const QString &path)
 {
-    ReadResult r;
+    FileBytes r;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         r.error = ReadError::CannotOpen;
@@ -189,13 +230,48 @@ ReadResult readFile(const QString &path)
         r.error = ReadError::TooLarge;
         return r;
     }
-    const QByteArray bytes = file.readAll();
+    r.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        r.bytes.clear();
         r.error = ReadError::CannotOpen;
         r.errorText = file.errorString();
+    }
+    return r;
+}
+
+ReadResult readFile(const QString &path)
+{
+    const FileBytes file = readBytes(path);
+    if (file.error != ReadError::None) {
+        ReadResult r;
+        r.error = file.error;
+        r.errorText = file.errorText;
         return r;
     }
-    return decode(bytes);
+    return decode(file.bytes);
+}
+
+PieceReading examine(const QByteArray &bytes)
+{
+    PieceReading r;
+    if (hasUtf16Bom(bytes) || bytes.contains('\0'))
+        return r;
+    const bool bom = bytes.startsWith(Utf8Bom);
+    lineends::Tally tally;
+    if (!forEachUtf8Piece(utf8Body(bytes), [&tally](QStringView piece) { tally.add(piece); }))
+        return r;
+    tally.finish();
+    if (!tally.uniform())
+        return r;
+    r.possible = true;
+    r.format = {TextEncoding::Utf8, bom, tally.dominant()};
+    r.longestLine = tally.longestLine();
+    return r;
+}
+
+void decodeInPieces(const QByteArray &bytes, const std::function<void(QStringView)> &take)
+{
+    forEachUtf8Piece(utf8Body(bytes), take);
 }
 
 QByteArray encode(const QString &fileText, DocumentFormat &format)

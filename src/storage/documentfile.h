@@ -38,6 +38,30 @@ ReadResult decode(const QByteArray &bytes);
 /// Reads and decodes a whole document file (regular files only).
 ReadResult readFile(const QString &path);
 
+/// A document file's bytes, read whole (regular files only), or why not.
+struct FileBytes {
+    QByteArray bytes;
+    ReadError error = ReadError::None;
+    QString errorText;
+};
+FileBytes readBytes(const QString &path);
+
+/// Large pages are decoded in pieces straight into the pane, so that their
+/// text is never held twice: what a first look through the bytes found.
+struct PieceReading {
+    /// UTF-8 (with or without BOM) whose lines all end alike: decodeInPieces
+    /// gives the text that decode() would. Else decode() reads it.
+    bool possible = false;
+    DocumentFormat format;
+    qsizetype longestLine = 0;  // in UTF-16 units
+};
+PieceReading examine(const QByteArray &bytes);
+
+/// Hands the text of \a bytes, which examine() found possible, to \a take
+/// piece by piece, in order. The lines keep the file's own line end (the same
+/// for all); no piece ends between CR and LF or inside a surrogate pair.
+void decodeInPieces(const QByteArray &bytes, const std::function<void(QStringView)> &take);
+
 /// Encodes a document's file text (its line ends already in place, see
 /// lineends::join) for \a format. When the text cannot be represented in a
 /// single-byte encoding, the format becomes UTF-8 so that nothing is lost.

@@ -207,6 +207,33 @@ QString text(LineEnd end)
     return CrLf;
 }
 
+void Tally::add(QStringView piece)
+{
+    LineEnd end = LineEnd::CrLf;
+    int step = 0;
+    qsizetype from = 0;
+    for (qsizetype i; (i = nextEnd(piece, from, end, step)) >= 0; from = i + step) {
+        m_longest = std::max(m_longest, m_line + i - from);
+        m_line = 0;
+        ++m_counts[size_t(end)];
+        ++m_ends;
+    }
+    m_line += piece.size() - from;
+}
+
+void Tally::finish() { m_longest = std::max(m_longest, m_line); }
+
+LineEnd Tally::dominant() const
+{
+    LineEnd dominant = LineEnd::CrLf;
+    for (LineEnd e : {LineEnd::Lf, LineEnd::Cr})
+        if (m_counts[size_t(e)] > m_counts[size_t(dominant)])
+            dominant = e;
+    return dominant;
+}
+
+bool Tally::uniform() const { return m_counts[size_t(dominant())] == m_ends; }
+
 Split split(const QString &fileText)
 {
     Split out;

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <array>
 
 /// Line ends of a document file. The editor pane holds lines only (it turns
 /// every line end, and a few characters, into its own line break), so the file's
@@ -35,6 +38,28 @@ struct Split {
 /// Splits \a fileText at every CR LF, lone CR, lone LF, U+2028, U+2029, U+FDD0
 /// and U+FDD1.
 Split split(const QString &fileText);
+
+/// The line ends of a text read in pieces, counted as split() counts them:
+/// whether every line ends alike, with which end, and the longest line. A
+/// piece may not end between the CR and the LF of one line end.
+class Tally
+{
+public:
+    void add(QStringView piece);
+    /// After the last piece.
+    void finish();
+
+    bool uniform() const;
+    LineEnd dominant() const;
+    /// In UTF-16 units, line ends left out.
+    qsizetype longestLine() const { return m_longest; }
+
+private:
+    std::array<qsizetype, 7> m_counts{};
+    qsizetype m_ends = 0;
+    qsizetype m_line = 0;  // the line so far
+    qsizetype m_longest = 0;
+};
 
 /// The file text for the pane's CR LF text \a paneText. Lines as they were keep
 /// their own ends, an edited line keeps the end it had, a new line gets

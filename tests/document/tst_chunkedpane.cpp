@@ -81,6 +81,25 @@ void TestChunkedPane::sameText()
     QCOMPARE(pane.textLength(), int(text.size()));
     QCOMPARE(pane.rawText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(pane.document()->isUndoAvailable(), false);
+    // Handed over in pieces of a few characters, the page is the same.
+    EditorPane inPieces;
+    qsizetype longest = 0;
+    for (const QString &line : text.split(QStringLiteral("\r\n")))
+        longest = std::max(longest, line.size());
+    inPieces.setText(
+        [&text](const auto &add) {
+            for (qsizetype at = 0, n = 0; at < text.size(); at += n) {
+                n = std::min<qsizetype>(3, text.size() - at);
+                if (at + n < text.size() && (text[at + n - 1] == u'\r' || text[at + n - 1].isHighSurrogate()))
+                    ++n;
+                add(QStringView(text).mid(at, n));
+            }
+        },
+        longest);
+    QCOMPARE(inPieces.document()->blockCount(), blocks);
+    QCOMPARE(inPieces.chunkMap().breaks(), pane.chunkMap().breaks());
+    QCOMPARE(inPieces.text(), text);
+    QCOMPARE(inPieces.document()->isUndoAvailable(), false);
     // Every offset and every selection reads as in the text.
     for (int a = 0; a <= text.size(); ++a) {
         if (!onCharacter(text, a))

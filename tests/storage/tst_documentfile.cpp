@@ -16,6 +16,8 @@ class TestDocumentFile : public QObject
 private slots:
     void decode_data();
     void decode();
+    void piecesMatchWholeDecode_data();
+    void piecesMatchWholeDecode();
     void roundTripIsByteIdentical_data();
     void roundTripIsByteIdentical();
     void editsKeepOtherLinesOwnEnds_data();
@@ -89,6 +91,45 @@ void TestDocumentFile::decode()
     QCOMPARE(int(r.format.encoding), encoding);
     QCOMPARE(r.format.bom, bom);
     QCOMPARE(int(r.format.lineEnd), lineEnd);
+    // Read in pieces where the file allows it, the page is the same.
+    const documentfile::PieceReading inPieces = documentfile::examine(bytes);
+    QCOMPARE(inPieces.possible, encoding == int(TextEncoding::Utf8) && r.lineEnds.uniform());
+    if (inPieces.possible) {
+        QCOMPARE(inPieces.format, r.format);
+        QString joined;
+        documentfile::decodeInPieces(bytes, [&joined](QStringView piece) { joined += piece; });
+        QCOMPARE(lineends::split(joined).paneText, text);
+    }
+}
+
+void TestDocumentFile::piecesMatchWholeDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Pieces are about a MiB: what straddles the first cut in every position.
+    const QByteArray straddling[] = {"\r\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (const QByteArray &middle : straddling) {
+        for (int shift = 0; shift < 4; ++shift) {
+            QByteArray bytes((1 << 20) - shift, 'x');
+            bytes += middle + "y\r\nz" + QByteArray((1 << 20) + 17, 'w');
+            QTest::addRow("%s, %d back", middle.toHex().constData(), shift) << bytes;
+        }
+    }
+}
+
+void TestDocumentFile::piecesMatchWholeDecode()
+{
+    QFETCH(QByteArray, bytes);
+    const documentfile::PieceReading inPieces = documentfile::examine(bytes);
+    QVERIFY(inPieces.possible);
+    QString joined;
+    documentfile::decodeInPieces(bytes, [&joined](QStringView piece) {
+        QVERIFY(!piece.isEmpty());
+        QVERIFY(!joined.endsWith(u'\r') || piece.front() != u'\n');
+        QVERIFY(joined.isEmpty() || !joined.back().isHighSurrogate());
+        joined += piece;
+    });
+    QCOMPARE(joined, documentfile::decode(bytes).text);
+    QCOMPARE(inPieces.longestLine, qsizetype((1 << 20) + 18));  // "z" and the w's
 }
 
 void TestDocumentFile::roundTripIsByteIdentical_data()
