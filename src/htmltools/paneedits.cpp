@@ -8,31 +8,14 @@
 
 namespace paneedits {
 
-namespace {
-/// The changes of \a rewrite joined into one span for each line they fall on.
-QList<tagmatch::Span> lineRuns(const Rewrite &rewrite)
-{
-    QList<tagmatch::Span> runs;
-    const QStringView text(rewrite.text);
-    for (const tagmatch::Span &change : rewrite.changes) {
-        if (!runs.isEmpty()) {
-            tagmatch::Span &run = runs.last();
-            if (!text.mid(run.end(), change.start - run.end()).contains(u'\n')) {
-                run.length = change.end() - run.start;
-                continue;
-            }
-        }
-        runs.append(change);
-    }
-    return runs;
-}
-}  // namespace
-
 void apply(EditorPane &pane, const Rewrite &rewrite)
 {
     if (rewrite.changes.isEmpty())
         return;
-    const QList<tagmatch::Span> pieces = rewrite.changes.size() > SmallEditLimit ? lineRuns(rewrite) : rewrite.changes;
+    QList<tagmatch::Span> pieces = rewrite.changes;
+    const bool inOnePiece = pieces.size() > SmallEditLimit;
+    if (inOnePiece)
+        pieces = {{pieces.first().start, pieces.last().end() - pieces.first().start}};
 
     // Document positions do not count the CR of a line break: walk the text
     // once, counting LFs, to turn each CR LF offset into a position.

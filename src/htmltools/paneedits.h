@@ -8,10 +8,9 @@ class EditorPane;
 namespace paneedits {
 
 /// Up to this many changed ranges are written one by one, each keeping the
-/// look (colour) of the text it replaces; beyond it each line's run of changes
-/// (from its first change to its last) is written in one piece. The lines stay
-/// as they are: writing the whole span at once would take the page apart into
-/// its lines anew, which costs the document more than one edit a line.
+/// look (colour) of the text it replaces; beyond it the span from the first to
+/// the last change is written in one piece, as plain text, which costs far
+/// less than many thousands of small edits.
 inline constexpr qsizetype SmallEditLimit = 2000;
 
 /// Applies \a rewrite of the pane's CR LF text as one undo step (whose undo and
