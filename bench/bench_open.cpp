@@ -23,8 +23,10 @@ namespace {
 // One open of corpus page \a name in this process, printed as
 // "open TOTAL read READ pane PANE paint PAINT rss MB peak MB". Plain: the
 // editor's open path as one figure (READ and PANE are 0). With parts: the same
-// steps one by one, to see where the time goes.
-int openOnce(int argc, char **argv, bool parts, const char *name)
+// steps one by one, to see where the time goes. Whole: the steps as they were
+// before pages were decoded in pieces (the whole text decoded first, then
+// handed to the pane), for comparison on the same machine.
+int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = false)
 {
     tuneAllocator();
     QTemporaryDir home;
@@ -45,7 +47,7 @@ int openOnce(int argc, char **argv, bool parts, const char *name)
     if (parts) {
         // As the open path: a page that allows it is decoded in pieces into the pane.
         const documentfile::FileBytes file = documentfile::readBytes(path);
-        const documentfile::PieceReading inPieces = documentfile::examine(file.bytes);
+        const documentfile::PieceReading inPieces = whole ? documentfile::PieceReading{} : documentfile::examine(file.bytes);
         const documentfile::ReadResult read = inPieces.possible ? documentfile::ReadResult{} : documentfile::decode(file.bytes);
         readMs = t.nsecsElapsed() / 1e6;
         doc = app.newDocument();
@@ -111,9 +113,10 @@ constexpr Page Pages[] = {
 
 bool measurePage(const Page &page)
 {
-    Figures whole, parts;
-    for (int i = 0; i < page.runs; ++i) {  // alternated, so that both see the same machine
-        if (!runOnce(QStringLiteral("--once"), page.name, whole) || !runOnce(QStringLiteral("--parts"), page.name, parts))
+    Figures whole, parts, before;
+    for (int i = 0; i < page.runs; ++i) {  // alternated, so that all see the same machine
+        if (!runOnce(QStringLiteral("--once"), page.name, whole) || !runOnce(QStringLiteral("--parts"), page.name, parts)
+            || !runOnce(QStringLiteral("--whole"), page.name, before))
             return false;
     }
     using benchsupport::median;
@@ -125,6 +128,9 @@ bool measurePage(const Page &page)
     reportValue("  step by step: read, and look through the bytes", median(parts.read), "ms");
     reportValue("  step by step: the pane's text (decoded in pieces)", median(parts.pane), "ms");
     reportValue("  step by step: the first paint", median(parts.paint), "ms");
+    reportValue("  for comparison, decoded whole first: read and decode", median(before.read), "ms");
+    reportValue("  for comparison, decoded whole first: the pane's text", median(before.pane), "ms");
+    reportValue("  for comparison, decoded whole first: peak resident", median(before.peak), "MB");
     return true;
 }
 
@@ -136,6 +142,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2 && qstrcmp(argv[1], "--once") == 0)
         return openOnce(argc, argv, false, argv[2]);
+    if (argc > 2 && qstrcmp(argv[1], "--whole") == 0)
+        return openOnce(argc, argv, true, argv[2], true);
     if (argc > 2 && qstrcmp(argv[1], "--parts") == 0)
         return openOnce(argc, argv, true, argv[2]);
     QCoreApplication qapp(argc, argv);
