@@ -22,6 +22,12 @@ void Dispatcher::setAction(const QString &keyword, Action action)
     m_actions.insert(keyword.toUpper(), std::move(action));
 }
 
+void Dispatcher::setAction(const QString &keyword, const QStringList &subs, Action action)
+{
+    commandchain::setSubCommands(keyword, subs);
+    setAction(keyword, std::move(action));
+}
+
 bool Dispatcher::hasAction(const QString &keyword) const { return m_actions.contains(keyword.toUpper()); }
 
 int Dispatcher::matchRow(const CommandFields &fields) { return commandchain::matchRow(fields); }

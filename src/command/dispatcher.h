@@ -45,6 +45,9 @@ public:
     /// other keyword is ignored with a warning. Keywords without an action are
     /// still recognised.
     void setAction(const QString &keyword, Action action);
+    /// The same for a row whose owner names its sub-commands (WIZARD): \a subs
+    /// become the row's sub-commands, in the order they are tried.
+    void setAction(const QString &keyword, const QStringList &subs, Action action);
     bool hasAction(const QString &keyword) const;
 
     /// Executes one command string. Re-entrant. True when the action ran and

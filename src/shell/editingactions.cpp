@@ -4,7 +4,6 @@
 #include "document/editorpane.h"
 #include "platform/productinfo.h"
 #include "shell/application.h"
-#include "shell/dialogsteps.h"
 #include "shell/modules.h"
 
 #include <QApplication>
@@ -18,8 +17,6 @@ constexpr const char *LineBreak = "\r\n";
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
-
-bool isMarker(Application &app, const char *marker) { return app.state().wizardResult == QString::fromUtf8(marker); }
 
 /// DELETE works on the control with the input focus in the whole application.
 EditorPane *deleteTarget(Application &app)
@@ -144,55 +141,5 @@ void registerEditingActions(Application &app)
         prepareResult(app, QStringLiteral("<A HREF=\"mailto:") + address + QStringLiteral("\">") + address
                               + QStringLiteral("</A>"));
         insertResult(app, true);
-    });
-
-    // Steps around dialogs that other parts of the program provide.
-    d.setAction(kw::Timedate, [&app](CommandContext &) {
-        dialogsteps::showTimeDateDialog(app);
-        if (!isMarker(app, dialogsteps::TimeDateCancel))
-            insertResult(app, true);
-    });
-    d.setAction(kw::Colourcode, [&app](CommandContext &c) {
-        dialogsteps::showColourCodeDialog(app, 0, 0, 0);
-        app.setBusy(false);
-        if (isMarker(app, dialogsteps::WizardCancel)) {
-            c.stop = true;
-            return;
-        }
-        insertResult(app, false);
-    });
-    d.setAction(kw::Embed, [&app](CommandContext &c) {
-        dialogsteps::showEmbedDialog(app);
-        if (isMarker(app, dialogsteps::EmbedCancel)) {
-            app.setBusy(false);
-            c.stop = true;
-            return;
-        }
-        insertResult(app, false);
-    });
-    d.setAction(kw::Ask, [&app](CommandContext &c) {
-        dialogsteps::showBaseDialog(app);
-        app.setBusy(false);
-        if (isMarker(app, dialogsteps::WizardCancel)) {
-            c.stop = true;
-            return;
-        }
-        insertResult(app, false);
-    });
-    d.setAction(kw::AnchorAsk, [&app, &state](CommandContext &c) {
-        state.wizardResult = QString::fromUtf8(dialogsteps::AnchorCancel);
-        dialogsteps::showAnchorDialog(app);
-        if (isMarker(app, dialogsteps::AnchorCancel)) {
-            c.stop = true;
-            return;
-        }
-        EditorPane *pane = app.focusedPane();
-        if (!pane)
-            return;
-        const QString anchor = state.settings.uppercaseTags
-                                   ? QStringLiteral("<A NAME=\"%1\"></A>").arg(state.wizardResult)
-                                   : QStringLiteral("<a name=\"%1\"></a>").arg(state.wizardResult);
-        pane->setSelText(anchor);
-        pane->setFocus();
     });
 }

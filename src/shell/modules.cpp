@@ -10,6 +10,7 @@
 #include "findinfiles/findinfilesactions.h"
 #include "htmltools/colouringactions.h"
 #include "htmltools/importactions.h"
+#include "htmltools/pickeractions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
 #include "pagecheck/checkpageactions.h"
@@ -17,20 +18,19 @@
 #include "shell/application.h"
 #include "shell/custombuttons.h"
 #include "shell/folderchooser.h"
-#include "shell/menuentries.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
 #include "web/urlactions.h"
-#include "wizards/wizardactions.h"
+#include "wizards/wizardtable.h"
 
 void registerModuleActions(Application &app)
 {
     registerEditingActions(app);
     registerWindowActions(app);
-    registerMenuEntryActions(app);
     registerColouringActions(app.env(), app.colourRunner());
     registerTagToolActions(app.env());
-    wizardactions::registerWizardServiceActions(app.env());
+    registerPickerActions(app.env());
+    wizardtable::registerWizardActions(app.env());
     urlactions::registerUrlActions(app.env());
     registerSearchActions(app.env());
     registerPrintActions(app.env());

@@ -271,7 +271,7 @@ void TestQuickView::copiesArePrivateAndGoWithTheirWindow()
 
     // The quick-view tab: the same, and its copy goes when the document closes.
     doc->tabStrip()->setCurrentIndex(1);
-    const QString tabCopy = m_app->state().preview.path;
+    const QString tabCopy = m_app->state().part<previewcopy::PreviewState>().path;
     QCOMPARE(permissions(tabCopy), ownerOnly);
     QVERIFY(m_app->closeDocument(doc));
     QVERIFY(!QFile::exists(tabCopy));
@@ -281,7 +281,7 @@ void TestQuickView::copiesArePrivateAndGoWithTheirWindow()
     m_app->runCommand(QStringLiteral("OPEN}") + open);
     QVERIFY(m_app->activeDocument());
     m_app->activeDocument()->tabStrip()->setCurrentIndex(1);
-    const QString openCopy = m_app->state().preview.path;
+    const QString openCopy = m_app->state().part<previewcopy::PreviewState>().path;
     QCOMPARE(permissions(openCopy), everyone);
     ::umask(mask);
     m_app.reset();

@@ -4,8 +4,8 @@
 
 #include "search/finddialog.h"
 #include "search/replacedialog.h"
+#include "search/searchactions.h"
 #include "search/searchstate.h"
-#include "shell/dialogsteps.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -203,7 +203,7 @@ void TestSearchCommands::typedTextStaysAsTyped()
     QFETCH(bool, matchCase);
     QFETCH(QStringList, offered);
     open(QStringLiteral("Availability AVAIL"));
-    m_app->state().search.history = {QStringLiteral("Availability")};
+    m_app->state().part<SearchState>().history = {QStringLiteral("Availability")};
     QString typed;
     QStringList shownList;
     m_app->dialogs().setScript([&](QDialog &d) {
@@ -231,7 +231,7 @@ void TestSearchCommands::typedTextStaysAsTyped()
     });
     m_app->runCommand(command);
     QCOMPARE(typed, QStringLiteral("AVAIL"));
-    QCOMPARE(m_app->state().search.text, QStringLiteral("AVAIL"));
+    QCOMPARE(m_app->state().part<SearchState>().text, QStringLiteral("AVAIL"));
     QCOMPARE(shownList, offered);
 }
 
@@ -334,7 +334,7 @@ void TestSearchCommands::replaceFromEditMenu()
 {
     EditorPane *pane = open(QStringLiteral("a b"));
     m_app->dialogs().setScript(replaceScript(QStringLiteral(" "), QStringLiteral("&nbsp;"), QStringLiteral("optAll")));
-    dialogsteps::showReplaceDialog(*m_app);
+    searchactions::showReplaceDialog(m_app->env());
     QCOMPARE(pane->text(), QStringLiteral("a&nbsp;b"));
 }
 
