@@ -1,7 +1,9 @@
 #include "shell/modules.h"
 
 #include "command/commanddialog.h"
+#include "command/macrodialog.h"
 #include "document/diskcheck.h"
+#include "document/editingactions.h"
 #include "document/journal.h"
 #include "options/optionsdialog.h"
 #include "output/printing.h"
@@ -17,7 +19,7 @@
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
-#include "shell/folderchooser.h"
+#include "options/folderchooser.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
 #include "web/urlactions.h"
@@ -25,7 +27,7 @@
 
 void registerModuleActions(Application &app)
 {
-    registerEditingActions(app);
+    registerEditingActions(app.env());
     registerWindowActions(app);
     registerColouringActions(app.env(), app.colourRunner());
     registerTagToolActions(app.env());
@@ -41,14 +43,14 @@ void registerModuleActions(Application &app)
     installShellPanels(app);
     installPaletteWindows(app);
     registerCommandLineActions(app.env());
+    registerMacroDialogActions(app.env());
     registerMacroActions(app);
     browsers::registerBrowserActions(app.env());
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
     diskcheck::install(app.env());
     journal::install(app.env());
     findinfiles::registerActions(app.env(), [&app](const QString &start) {
-        const QString folder = chooseFolder(app, start);
-        return folder == QLatin1String(FolderChooser::CancelMarker) ? QString() : folder;
+        return chooseFolder(app.env(), start).value_or(QString());
     });
     pagecheck::registerCheckPageActions(app.env());
     installPageCheckPanel(app);

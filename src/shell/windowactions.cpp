@@ -1,10 +1,9 @@
-// The dispatcher actions of the document, window, panel, help, launch and
-// home folder commands.
+// The dispatcher actions of the document, window, panel, help and launch
+// commands.
 #include "command/keywords.h"
 #include "document/documentwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/application.h"
-#include "shell/folderchooser.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/modules.h"
@@ -19,8 +18,6 @@ constexpr const char *LaunchError = "Error Can`t find Application";
 
 bool is(const QString &field, const char *word) { return field.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
-bool resultIs(Application &app, const char *marker) { return app.state().wizardResult == QString::fromUtf8(marker); }
-
 QWidget *frameOf(DocumentWindow *doc)
 {
     if (!doc)
@@ -32,30 +29,6 @@ void setToolbar(Application &app, const QString &sub)
 {
     MainWindow *main = app.mainWindow();
     main->setToolbarVisible(is(sub, "NEXT") ? !main->isToolbarVisible() : is(sub, "ON"));
-}
-
-/// FOLDER?}HTML and FOLDER?}ART: set a home folder from the command or the chooser.
-void chooseHomeFolder(Application &app, CommandContext &c)
-{
-    Settings &s = app.state().settings;
-    QString &folder = is(c.fields.f2(), "HTML") ? s.htmlHome : s.artHome;
-    auto checkBoth = [&] {
-        app.ensureFolder(s.artHome);
-        app.ensureFolder(s.htmlHome);
-    };
-    checkBoth();
-    if (!c.fields.f3().isEmpty()) {
-        folder = c.fields.f3();
-        app.setBusy(false);
-        return;
-    }
-    app.state().wizardResult = chooseFolder(app, folder);
-    app.setBusy(false);
-    if (resultIs(app, FolderChooser::CancelMarker))
-        return;
-    folder = app.state().wizardResult;
-    app.setBusy(false);
-    checkBoth();
 }
 
 void launch(Application &app, const QString &commandLine)
@@ -171,5 +144,4 @@ void registerWindowActions(Application &app)
         help::showSearch(app);
         app.setBusy(false);
     });
-    d.setAction(kw::FolderAsk, [&app](CommandContext &c) { chooseHomeFolder(app, c); });
 }

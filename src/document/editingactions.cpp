@@ -1,10 +1,13 @@
-// The dispatcher actions of the clipboard, editing and insertion commands.
-#include "document/insertion.h"
+#include "document/editingactions.h"
+
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "command/dispatcher.h"
 #include "command/keywords.h"
 #include "document/editorpane.h"
+#include "document/insertion.h"
+#include "platform/messages.h"
 #include "platform/productinfo.h"
-#include "shell/application.h"
-#include "shell/modules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,11 +22,11 @@ QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
 /// DELETE works on the control with the input focus in the whole application.
-EditorPane *deleteTarget(Application &app)
+EditorPane *deleteTarget(ActionEnv &env)
 {
     if (auto *pane = qobject_cast<EditorPane *>(QApplication::focusWidget()))
         return pane;
-    return app.focusedPane();
+    return env.documents.focusedPane();
 }
 
 void changeCase(EditorPane *pane, bool upper)
@@ -38,63 +41,63 @@ void changeCase(EditorPane *pane, bool upper)
 }
 
 /// Replaces the selection of the focused pane by wizardResult.
-void insertResult(Application &app, bool focus)
+void insertResult(ActionEnv &env, bool focus)
 {
-    if (EditorPane *pane = app.focusedPane()) {
-        pane->setSelText(app.state().wizardResult);
+    if (EditorPane *pane = env.documents.focusedPane()) {
+        pane->setSelText(env.state.wizardResult);
         if (focus)
             pane->setFocus();
     }
 }
 
 /// Puts a generated piece of HTML into wizardResult in the preferred tag case.
-void prepareResult(Application &app, const QString &text)
+void prepareResult(ActionEnv &env, const QString &text)
 {
-    app.state().wizardResult = text;
-    app.state().wizardClosingPart.clear();
-    insertion::normaliseSlots(app.state());
+    env.state.wizardResult = text;
+    env.state.wizardClosingPart.clear();
+    insertion::normaliseSlots(env.state);
 }
 
 }  // namespace
 
-void registerEditingActions(Application &app)
+void registerEditingActions(ActionEnv &env)
 {
-    Dispatcher &d = app.dispatcher();
-    AppState &state = app.state();
+    Dispatcher &d = env.dispatcher;
+    AppState &state = env.state;
 
-    d.setAction(kw::Cut, [&app](CommandContext &) {
-        EditorPane *pane = app.focusedPane();
+    d.setAction(QString::fromLatin1(kw::Cut), [&env](CommandContext &) {
+        EditorPane *pane = env.documents.focusedPane();
         if (!pane || pane->selLength() == 0)
             return;
         setClipboardText(pane->selText());
         pane->setSelText(QString());
     });
-    d.setAction(kw::Copy, [&app](CommandContext &) {
-        EditorPane *pane = app.focusedPane();
+    d.setAction(QString::fromLatin1(kw::Copy), [&env](CommandContext &) {
+        EditorPane *pane = env.documents.focusedPane();
         if (pane && pane->selLength() > 0)
             setClipboardText(pane->selText());
     });
-    d.setAction(kw::Paste, [&app](CommandContext &) {
-        if (EditorPane *pane = app.focusedPane())
+    d.setAction(QString::fromLatin1(kw::Paste), [&env](CommandContext &) {
+        if (EditorPane *pane = env.documents.focusedPane())
             pane->setSelText(clipboardText());
     });
-    d.setAction(kw::Append, [&app](CommandContext &) {
-        EditorPane *pane = app.focusedPane();
+    d.setAction(QString::fromLatin1(kw::Append), [&env](CommandContext &) {
+        EditorPane *pane = env.documents.focusedPane();
         if (pane && pane->selLength() > 0)
             setClipboardText(clipboardText() + pane->selText());
     });
-    d.setAction(kw::Emptyclipboard, [](CommandContext &) { setClipboardText(QString()); });
-    d.setAction(kw::Clipboard, [&app](CommandContext &c) {
+    d.setAction(QString::fromLatin1(kw::Emptyclipboard), [](CommandContext &) { setClipboardText(QString()); });
+    d.setAction(QString::fromLatin1(kw::Clipboard), [&env](CommandContext &c) {
         if (c.fields.f2().isEmpty()) {
-            app.setBusy(false);
+            env.documents.setBusy(false);
             c.stop = true;
             return;
         }
         setClipboardText(c.fields.f2());
     });
 
-    d.setAction(kw::Delete, [&app](CommandContext &) {
-        EditorPane *pane = deleteTarget(app);
+    d.setAction(QString::fromLatin1(kw::Delete), [&env](CommandContext &) {
+        EditorPane *pane = deleteTarget(env);
         if (!pane)
             return;
         const int start = pane->selStart();
@@ -108,38 +111,38 @@ void registerEditingActions(Application &app)
         }
         pane->setSelText(QString());
     });
-    d.setAction(kw::Undo, [&app](CommandContext &) {
-        if (EditorPane *pane = app.focusedPane())
+    d.setAction(QString::fromLatin1(kw::Undo), [&env](CommandContext &) {
+        if (EditorPane *pane = env.documents.focusedPane())
             pane->undo();
     });
-    d.setAction(kw::Ucasetext, [&app](CommandContext &) { changeCase(app.focusedPane(), true); });
-    d.setAction(kw::Lcasetext, [&app](CommandContext &) { changeCase(app.focusedPane(), false); });
+    d.setAction(QString::fromLatin1(kw::Ucasetext), [&env](CommandContext &) { changeCase(env.documents.focusedPane(), true); });
+    d.setAction(QString::fromLatin1(kw::Lcasetext), [&env](CommandContext &) { changeCase(env.documents.focusedPane(), false); });
 
-    d.setAction(kw::Nextline, [&app](CommandContext &) {
-        if (EditorPane *pane = app.focusedPane())
+    d.setAction(QString::fromLatin1(kw::Nextline), [&env](CommandContext &) {
+        if (EditorPane *pane = env.documents.focusedPane())
             pane->setSelText(QString::fromLatin1(LineBreak));
     });
-    d.setAction(kw::Insert, [&app, &state](CommandContext &c) {
-        EditorPane *pane = app.focusedPane();
+    d.setAction(QString::fromLatin1(kw::Insert), [&env, &state](CommandContext &c) {
+        EditorPane *pane = env.documents.focusedPane();
         if (!pane)
             return;
         const bool user = c.fields.f2().compare(QLatin1String("USER"), Qt::CaseInsensitive) == 0;
         pane->setSelText(user ? state.settings.userName : state.settings.companyName);
         pane->setFocus();
     });
-    d.setAction(kw::Version, [&app](CommandContext &) {
-        prepareResult(app, QStringLiteral("<A HREF=\"") + QString::fromLatin1(productinfo::HomePageAddress)
+    d.setAction(QString::fromLatin1(kw::Version), [&env](CommandContext &) {
+        prepareResult(env, QStringLiteral("<A HREF=\"") + QString::fromLatin1(productinfo::HomePageAddress)
                               + QStringLiteral("\">") + QString::fromLatin1(productinfo::ProductName)
                               + QStringLiteral("</A> Version ") + productinfo::currentVersionText());
-        insertResult(app, false);
+        insertResult(env, false);
     });
-    d.setAction(kw::EmailAsk, [&app, &state](CommandContext &) {
-        const QString address = app.messages().input(QString::fromLatin1(EmailPrompt),
+    d.setAction(QString::fromLatin1(kw::EmailAsk), [&env, &state](CommandContext &) {
+        const QString address = env.messages.input(QString::fromLatin1(EmailPrompt),
                                                      QString::fromLatin1(EmailTitle), state.settings.userEmail);
         if (address.isEmpty())
             return;
-        prepareResult(app, QStringLiteral("<A HREF=\"mailto:") + address + QStringLiteral("\">") + address
+        prepareResult(env, QStringLiteral("<A HREF=\"mailto:") + address + QStringLiteral("\">") + address
                               + QStringLiteral("</A>"));
-        insertResult(app, true);
+        insertResult(env, true);
     });
 }

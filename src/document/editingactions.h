@@ -1,0 +1,8 @@
+#pragma once
+
+struct ActionEnv;
+
+/// The clipboard, editing and insertion commands of the focused pane: CUT,
+/// COPY, PASTE, APPEND, EMPTYCLIPBOARD, CLIPBOARD, DELETE, UNDO, UCASETEXT,
+/// LCASETEXT, NEXTLINE, INSERT, VERSION and EMAIL?.
+void registerEditingActions(ActionEnv &env);
