@@ -145,4 +145,27 @@ void registerEditingActions(ActionEnv &env)
                               + QStringLiteral("</A>"));
         insertResult(env, true);
     });
+
+    d.setAction(QString::fromLatin1(kw::Html), [&env, &state](CommandContext &c) {
+        insertion::htmlCommand(state, env.documents.focusedPane(), c.fields.f2(), c.fields.f3());
+    });
+    d.setAction(QString::fromLatin1(kw::Selectall), [&env](CommandContext &) {
+        if (EditorPane *pane = env.documents.currentPane())
+            pane->select(0, pane->textLength());
+    });
+    d.setAction(QString::fromLatin1(kw::Cursor), [&env](CommandContext &c) {
+        EditorPane *pane = env.documents.focusedPane();
+        if (!pane)
+            return;
+        // One step over a CR LF line break moves past both characters, and
+        // one step over a surrogate pair past the whole character.
+        const int position = pane->positionFromOffset(pane->selStart());
+        const bool left = c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0;
+        if (left ? position > 0 : pane->selStart() < pane->textLength())
+            pane->setSelStart(pane->offsetFromPosition(pane->stepFrom(position, !left)));
+    });
+    d.setAction(QString::fromLatin1(kw::Type), [&env](CommandContext &c) {
+        if (EditorPane *pane = env.documents.focusedPane())
+            pane->setSelText(c.fields.f2());
+    });
 }

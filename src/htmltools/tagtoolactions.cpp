@@ -273,8 +273,9 @@ void TagTools::sort()
         m_env.messages.show(text(NoMultiLine));
         state.wizardResult = text(SortLinesDialog::CancelMarker);
     } else {
-        SortLinesDialog dialog(m_env, m_env.documents.dialogParent());
+        SortLinesDialog dialog(state.wizardResult, m_env.documents.dialogParent());
         m_env.dialogs.run(dialog);
+        state.wizardResult = dialog.result().value_or(text(SortLinesDialog::CancelMarker));
     }
     if (state.wizardResult == QLatin1String(SortLinesDialog::CancelMarker))
         return;
