@@ -24,7 +24,7 @@ WizardDialog::WizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget
     setObjectName(QString::fromLatin1(profile.objectName));
     setWindowTitle(QString::fromUtf8(profile.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (profile.loadMarker)
+    if (profile.loadMarker && !profile.typedResult)
         env.state.wizardResult = QString::fromUtf8(profile.loadMarker);
 }
 
@@ -69,6 +69,13 @@ void WizardDialog::watchFields()
 
 void WizardDialog::finishWith(const QString &html)
 {
+    if (m_profile.typedResult) {
+        // A typed dialog hands back its text as it is (no normalising profile is typed).
+        Q_ASSERT(!m_profile.normalise);
+        m_result = html;
+        accept();
+        return;
+    }
     m_env.state.wizardResult = html;
     if (m_profile.normalise)
         insertion::normaliseSlots(m_env.state);
@@ -89,7 +96,8 @@ void WizardDialog::showHelp() { wizardhelp::show(m_env, m_profile.helpContext); 
 
 void WizardDialog::reject()
 {
-    if (m_profile.markerBeforeQuestion && m_profile.cancelMarker)
+    const bool writesMarker = m_profile.cancelMarker && !m_profile.typedResult;
+    if (m_profile.markerBeforeQuestion && writesMarker)
         m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
     if (m_profile.cancelQuestion && m_changed) {
         const auto answer = m_env.messages.show(QString::fromUtf8(m_profile.cancelQuestion),
@@ -98,8 +106,9 @@ void WizardDialog::reject()
         if (answer != QMessageBox::Yes)
             return;
     }
-    if (m_profile.cancelMarker)
+    if (writesMarker)
         m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
+    m_result.reset();
     QDialog::reject();
 }
 

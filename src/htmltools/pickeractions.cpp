@@ -29,8 +29,9 @@ void registerPickerActions(ActionEnv &env)
 {
     Dispatcher &d = env.dispatcher;
     d.setAction(QString::fromLatin1(kw::Timedate), [&env](CommandContext &) {
-        TimeDateDialog::run(env);
-        if (!resultIs(env, TimeDateDialog::CancelMarker))
+        const std::optional<QString> text = TimeDateDialog::run(env);
+        env.state.wizardResult = text.value_or(QString::fromLatin1(TimeDateDialog::CancelMarker));
+        if (text)
             insertResult(env, true);
     });
     d.setAction(QString::fromLatin1(kw::Colourcode), [&env](CommandContext &c) {

@@ -175,9 +175,10 @@ void registerWizardActions(ActionEnv &env)
         insertResult(env, false);
     });
     d.setAction(QString::fromLatin1(kw::AnchorAsk), [&env, &state](CommandContext &c) {
-        state.wizardResult = wizardservices::marker(wizardservices::AnchorCancelled);
-        runModal<AnchorDialog>(env);
-        if (resultIs(env, wizardservices::AnchorCancelled)) {
+        AnchorDialog dialog(env, env.documents.dialogParent());
+        env.dialogs.run(dialog);
+        state.wizardResult = dialog.result().value_or(wizardservices::marker(wizardservices::AnchorCancelled));
+        if (!dialog.result()) {
             c.stop = true;
             return;
         }
