@@ -82,6 +82,14 @@ void WizardDialog::finishWith(const QString &html)
     accept();
 }
 
+void WizardDialog::offerResult(const QString &text)
+{
+    if (m_profile.typedResult)
+        m_result = text;
+    else
+        m_env.state.wizardResult = text;
+}
+
 void WizardDialog::showPreview(const QString &html, const QString &closing, const QString &middle)
 {
     AppState &state = m_env.state;

@@ -81,6 +81,9 @@ protected:
     void markChanged() { m_changed = true; }
     /// Hands \a html back in wizardResult and closes with Accepted.
     void finishWith(const QString &html);
+    /// The result while the dialog is open: what it hands back if it closes
+    /// without OK or Cancel (wizardResult, or result() with a typed profile).
+    void offerResult(const QString &text);
     /// Opens the Code Preview showing \a html (+ \a middle + \a closing).
     void showPreview(const QString &html, const QString &closing = QString(), const QString &middle = QString());
     /// Opens the help topic of the profile's context number.

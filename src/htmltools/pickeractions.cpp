@@ -11,8 +11,6 @@
 
 namespace {
 
-bool resultIs(const ActionEnv &env, const char *marker) { return env.state.wizardResult == wizardservices::marker(marker); }
-
 /// Replaces the selection of the focused pane by wizardResult.
 void insertResult(ActionEnv &env, bool focus)
 {
@@ -35,9 +33,10 @@ void registerPickerActions(ActionEnv &env)
             insertResult(env, true);
     });
     d.setAction(QString::fromLatin1(kw::Colourcode), [&env](CommandContext &c) {
-        ColourCodeDialog::run(env, {0, 0, 0});
+        const std::optional<QString> colour = ColourCodeDialog::run(env, {0, 0, 0});
+        env.state.wizardResult = colour.value_or(wizardservices::marker(wizardservices::NoResult));
         env.documents.setBusy(false);
-        if (resultIs(env, wizardservices::NoResult)) {
+        if (!colour) {
             c.stop = true;
             return;
         }
