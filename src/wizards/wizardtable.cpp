@@ -141,8 +141,9 @@ void registerWizardActions(ActionEnv &env)
     d.setAction(QString::fromLatin1(kw::Wizard), names(), [&env](CommandContext &c) { runWizard(env, c); });
 
     d.setAction(QString::fromLatin1(kw::Newsetup), [&env, &state](CommandContext &c) {
-        const int caret = wholepagewizards::runNewDocumentSetup(env);
-        if (resultIs(env, wizardservices::NewSetupCancelled)) {
+        const std::optional<NewDocumentPage> page = wholepagewizards::runNewDocumentSetup(env);
+        state.wizardResult = page ? page->text : wizardservices::marker(wizardservices::NewSetupCancelled);
+        if (!page) {
             c.stop = true;
             return;
         }
@@ -150,8 +151,8 @@ void registerWizardActions(ActionEnv &env)
         env.documents.newDocument();
         env.documents.letEventsRun();
         if (EditorPane *pane = env.documents.focusedPane()) {
-            pane->setText(state.wizardResult);
-            pane->setSelStart(caret);
+            pane->setText(page->text);
+            pane->setSelStart(page->caret);
         }
     });
     d.setAction(QString::fromLatin1(kw::Embed), [&env](CommandContext &c) {
