@@ -1,4 +1,4 @@
-// The dispatcher actions of the document, file, settings, status and hourglass commands.
+// The dispatcher actions of the document window, settings, status and hourglass commands.
 #include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
@@ -16,14 +16,7 @@ void Application::registerCoreActions()
 
     d.setAction(kw::Newpad, [this](CommandContext &) { newDocument(); });
     d.setAction(kw::Closecurrentpad, [this](CommandContext &) { closeDocument(activeDocument()); });
-    d.setAction(kw::OpenAsk, [this](CommandContext &) { m_files->openWithDialog(); });
-    d.setAction(kw::Open, [this](CommandContext &c) {
-        if (!c.fields.f2().isEmpty())
-            m_files->openDocumentFile(c.fields.f2());
-    });
-    d.setAction(kw::Savecurrentpad, [this](CommandContext &) { m_files->saveActive(); });
-    d.setAction(kw::Savecurrentpadas, [this](CommandContext &) { m_files->saveActiveAs(); });
-    d.setAction(kw::Saveall, [this](CommandContext &) { m_files->saveAll(); });
+    registerFileActions(m_env, *m_files);
     d.setAction(kw::Loadsetup, [this](CommandContext &) {
         loadSettings();
         setBusy(false);
