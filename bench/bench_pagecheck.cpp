@@ -10,6 +10,7 @@
 #include "pagecheck/hunspellspeller.h"
 #include "pagecheck/pagecheck.h"
 #include "pagecheck/pagecheckrunner.h"
+#include "pagecheck/problemspanel.h"
 #include "pagecheck/tidychecker.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
     });
     std::vector<double> totals;
     std::vector<double> longests;
+    std::vector<double> starts;
     for (int run = 0; run < 3; ++run) {
         longest = 0;
         clock.start();
@@ -97,6 +99,7 @@ int main(int argc, char **argv)
         beat.start();
         app.runCommand(QStringLiteral("CHECKPAGE"));
         const qint64 started = clock.elapsed();
+        starts.push_back(double(started));
         longest = std::max(longest, started);
         last = started;
         while (runner.isRunning())
@@ -109,5 +112,7 @@ int main(int argc, char **argv)
            {benchsupport::median(totals), 0}, "< 3000 ms");
     std::printf("%-58s %10.1f ms    (target < 50 ms)\n", "  the window's longest wait meanwhile",
                 benchsupport::median(longests));
+    std::printf("%-58s %10.1f ms    (target -)\n", "  of which the start (the page's text taken for the check)",
+                benchsupport::median(starts));
     return 0;
 }

@@ -60,6 +60,6 @@ struct ActionEnv {
     Dispatcher &dispatcher;
     DocumentAccess &documents;
 
-    /// RunCommand.
-    void run(const QString &command) const;
+    /// RunCommand; true when its action says it finished its work.
+    bool run(const QString &command) const;
 };

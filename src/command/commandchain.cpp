@@ -9,11 +9,13 @@ Row row(QStringList keywords, QStringList subs = {}, bool stops = false)
 {
     return {std::move(keywords), std::move(subs), stops};
 }
-}  // namespace
 
-const std::vector<Row> &rows()
+/// A row whose sub-commands its owner gives when it registers its action.
+Row ownerNamedRow(QStringList keywords) { return {std::move(keywords), {}, false, true}; }
+
+std::vector<Row> &table()
 {
-    static const std::vector<Row> table = {
+    static std::vector<Row> chain = {
         row({kw::Cut}),
         row({kw::Match}, {"TAG"}),
         row({kw::EmailAsk}),
@@ -75,8 +77,7 @@ const std::vector<Row> &rows()
         row({kw::Edittag}),
         row({kw::Coltext}),
         row({kw::Undo}),
-        row({kw::Wizard}, {"FONT", "FRAME", "FORM", "TABLE", "DOCUMENT", "LINK", "MARQUEE", "IMAGE", "URL",
-                         "HOME", "LIST", "RULE", "BGSOUND"}),
+        ownerNamedRow({kw::Wizard}),
         row({kw::Help}, {}, true),
         row({kw::Open}),
         row({kw::Launch}),
@@ -114,15 +115,27 @@ const std::vector<Row> &rows()
         // The page check: markup, links and spelling of the active document.
         row({kw::Checkpage}),
     };
-    return table;
+    return chain;
+}
+}  // namespace
+
+const std::vector<Row> &rows() { return table(); }
+
+void setSubCommands(const QString &keyword, const QStringList &subs)
+{
+    for (Row &r : table())
+        if (r.ownerNamesSubs && r.keywords.first().compare(keyword, Qt::CaseInsensitive) == 0)
+            r.subCommands = subs;
 }
 
 int matchRow(const CommandFields &fields)
 {
-    const auto &table = rows();
-    for (size_t i = 0; i < table.size(); ++i) {
-        const Row &r = table[i];
+    const auto &chain = rows();
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const Row &r = chain[i];
         if (!r.keywords.contains(fields.keyword(), Qt::CaseInsensitive))
+            continue;
+        if (r.subCommands.isEmpty() && r.ownerNamesSubs)
             continue;
         if (r.subCommands.isEmpty() || r.subCommands.contains(fields.f2(), Qt::CaseInsensitive))
             return int(i);
@@ -132,9 +145,9 @@ int matchRow(const CommandFields &fields)
 
 int rowOfKeyword(const QString &keyword)
 {
-    const auto &table = rows();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].keywords.first().compare(keyword, Qt::CaseInsensitive) == 0)
+    const auto &chain = rows();
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (chain[i].keywords.first().compare(keyword, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }

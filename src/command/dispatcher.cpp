@@ -22,6 +22,12 @@ void Dispatcher::setAction(const QString &keyword, Action action)
     m_actions.insert(keyword.toUpper(), std::move(action));
 }
 
+void Dispatcher::setAction(const QString &keyword, const QStringList &subs, Action action)
+{
+    commandchain::setSubCommands(keyword, subs);
+    setAction(keyword, std::move(action));
+}
+
 bool Dispatcher::hasAction(const QString &keyword) const { return m_actions.contains(keyword.toUpper()); }
 
 int Dispatcher::matchRow(const CommandFields &fields) { return commandchain::matchRow(fields); }
@@ -54,11 +60,11 @@ void Dispatcher::reportFailedStep(const QString &command, const char *what)
     m_messages.show(text, QMessageBox::Ok, QMessageBox::Warning);
 }
 
-void Dispatcher::runCommand(const QString &command)
+bool Dispatcher::runCommand(const QString &command)
 {
     if (command.startsWith(u';') || command.trimmed().isEmpty())
-        return;
-    run(command, CommandFields::split(command));
+        return false;
+    return run(command, CommandFields::split(command));
 }
 
 void Dispatcher::runFields(const CommandFields &fields)
@@ -69,7 +75,7 @@ void Dispatcher::runFields(const CommandFields &fields)
     run(command, fields);
 }
 
-void Dispatcher::run(const QString &command, const CommandFields &fields)
+bool Dispatcher::run(const QString &command, const CommandFields &fields)
 {
     record(command);
 
@@ -95,7 +101,7 @@ void Dispatcher::run(const QString &command, const CommandFields &fields)
             }
         }
         if (ctx.stop)
-            return;
+            return ctx.finished;
         emit ran(command);
     } else {
         emit ran(command);
@@ -108,6 +114,7 @@ void Dispatcher::run(const QString &command, const CommandFields &fields)
     if (ctx.fields.keyword().compare(QLatin1String("BROWSER"), Qt::CaseInsensitive) == 0
         && ctx.fields.f2().compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0)
         m_state.browserActivationFailed = false;
+    return ctx.finished;
 }
 
-void ActionEnv::run(const QString &command) const { dispatcher.runCommand(command); }
+bool ActionEnv::run(const QString &command) const { return dispatcher.runCommand(command); }

@@ -18,6 +18,7 @@ struct CommandContext {
     CommandFields fields;
     QString command;  // the command string exactly as received
     bool stop = false;  // return at once: no focus step, no error step
+    bool finished = false;  // the action did its work to the end (runCommand's answer)
 };
 
 /// The single command dispatcher (RunCommand). Keywords are tried in a fixed
@@ -44,10 +45,14 @@ public:
     /// other keyword is ignored with a warning. Keywords without an action are
     /// still recognised.
     void setAction(const QString &keyword, Action action);
+    /// The same for a row whose owner names its sub-commands (WIZARD): \a subs
+    /// become the row's sub-commands, in the order they are tried.
+    void setAction(const QString &keyword, const QStringList &subs, Action action);
     bool hasAction(const QString &keyword) const;
 
-    /// Executes one command string. Re-entrant.
-    void runCommand(const QString &command);
+    /// Executes one command string. Re-entrant. True when the action ran and
+    /// said it finished its work (CommandContext::finished).
+    bool runCommand(const QString &command);
     /// Executes a command whose fields are already known, with the same steps
     /// as runCommand: a name from outside (a file path) reaches the action
     /// whole, though it may hold "}". The history records the fields joined by "}".
@@ -70,7 +75,7 @@ private:
     /// Reports a step that failed: on standard error in a batch run (where no
     /// box may wait and the answers file is not asked), else through the message seam.
     void reportFailedStep(const QString &command, const char *what);
-    void run(const QString &command, const CommandFields &fields);
+    bool run(const QString &command, const CommandFields &fields);
 
     AppState &m_state;
     Messages &m_messages;

@@ -4,7 +4,10 @@
 #include "command/appstate.h"
 #include "command/busypointer.h"
 #include "command/macroeditor.h"
+#include "command/dispatcher.h"
+#include "command/keywords.h"
 #include "command/macrofiles.h"
+#include "command/macrorunner.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 
@@ -146,4 +149,14 @@ void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro)
 {
     MacroDialog dialog(env, runMacro, env.documents.dialogParent());
     env.dialogs.run(dialog);
+}
+
+void openMacroDialog(ActionEnv &env)
+{
+    showMacroDialog(env, [&env](const QString &path) { macrorunner::run(env, path); });
+}
+
+void registerMacroDialogActions(ActionEnv &env)
+{
+    env.dispatcher.setAction(QString::fromLatin1(kw::MacrosAsk), [&env](CommandContext &) { openMacroDialog(env); });
 }

@@ -48,3 +48,8 @@ private:
 
 /// Opens the Macro dialog modally.
 void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro);
+/// The Macro dialog whose Run runs the chosen macro (Tools menu "Macro
+/// Scripts", start-up choice "Run A Macro").
+void openMacroDialog(ActionEnv &env);
+/// Registers MACROS?.
+void registerMacroDialogActions(ActionEnv &env);

@@ -24,7 +24,7 @@ WizardDialog::WizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget
     setObjectName(QString::fromLatin1(profile.objectName));
     setWindowTitle(QString::fromUtf8(profile.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (profile.loadMarker)
+    if (profile.loadMarker && !profile.typedResult)
         env.state.wizardResult = QString::fromUtf8(profile.loadMarker);
 }
 
@@ -69,10 +69,25 @@ void WizardDialog::watchFields()
 
 void WizardDialog::finishWith(const QString &html)
 {
+    if (m_profile.typedResult) {
+        // A typed dialog hands back its text as it is (no normalising profile is typed).
+        Q_ASSERT(!m_profile.normalise);
+        m_result = html;
+        accept();
+        return;
+    }
     m_env.state.wizardResult = html;
     if (m_profile.normalise)
         insertion::normaliseSlots(m_env.state);
     accept();
+}
+
+void WizardDialog::offerResult(const QString &text)
+{
+    if (m_profile.typedResult)
+        m_result = text;
+    else
+        m_env.state.wizardResult = text;
 }
 
 void WizardDialog::showPreview(const QString &html, const QString &closing, const QString &middle)
@@ -89,7 +104,8 @@ void WizardDialog::showHelp() { wizardhelp::show(m_env, m_profile.helpContext); 
 
 void WizardDialog::reject()
 {
-    if (m_profile.markerBeforeQuestion && m_profile.cancelMarker)
+    const bool writesMarker = m_profile.cancelMarker && !m_profile.typedResult;
+    if (m_profile.markerBeforeQuestion && writesMarker)
         m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
     if (m_profile.cancelQuestion && m_changed) {
         const auto answer = m_env.messages.show(QString::fromUtf8(m_profile.cancelQuestion),
@@ -98,8 +114,9 @@ void WizardDialog::reject()
         if (answer != QMessageBox::Yes)
             return;
     }
-    if (m_profile.cancelMarker)
+    if (writesMarker)
         m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
+    m_result.reset();
     QDialog::reject();
 }
 

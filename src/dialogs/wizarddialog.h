@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 struct ActionEnv;
 class QPushButton;
@@ -15,6 +17,8 @@ struct WizardProfile {
     int helpContext = 0;                   // 0: the Help button is disabled
     bool normalise = true;                 // NormaliseTagCase on the result of OK
     bool markerBeforeQuestion = false;     // Cancel sets its marker before asking
+    bool typedResult = false;              // the caller takes result(); the slots are left alone
+                                           // (the markers are then the caller's to write)
 };
 
 /// The base of every wizard dialog: the common life cycle, written once.
@@ -40,7 +44,8 @@ struct WizardProfile {
 /// - load: sets the load marker, window title, fixed border; finishLoad() clears
 ///   the changed flag and from then on every edit of a field marks a change;
 /// - finishWith(html): puts html into wizardResult (case-normalised unless the
-///   profile says not) and closes with Accepted;
+///   profile says not) and closes with Accepted; a typed profile keeps it in
+///   result() instead and writes no slot or marker at all;
 /// - Cancel button, Esc and the close box: the cancel question (Yes/No, "Are you
 ///   sure ?") when the profile has one and a field changed, No keeps the dialog
 ///   open; otherwise the cancel marker and close;
@@ -58,6 +63,9 @@ public:
 
     /// Whether a field was edited since the load finished (wizardChanged).
     bool isChanged() const { return m_changed; }
+    /// With a typed profile: the text handed back by finishWith(), nothing when
+    /// the dialog was cancelled or closed without it.
+    const std::optional<QString> &result() const { return m_result; }
 
 public slots:
     /// Cancel, Esc and the close box.
@@ -73,6 +81,9 @@ protected:
     void markChanged() { m_changed = true; }
     /// Hands \a html back in wizardResult and closes with Accepted.
     void finishWith(const QString &html);
+    /// The result while the dialog is open: what it hands back if it closes
+    /// without OK or Cancel (wizardResult, or result() with a typed profile).
+    void offerResult(const QString &text);
     /// Opens the Code Preview showing \a html (+ \a middle + \a closing).
     void showPreview(const QString &html, const QString &closing = QString(), const QString &middle = QString());
     /// Opens the help topic of the profile's context number.
@@ -92,4 +103,5 @@ private:
     WizardProfile m_profile;
     bool m_changed = false;
     bool m_loaded = false;
+    std::optional<QString> m_result;
 };

@@ -3,6 +3,8 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "command/busypointer.h"
+#include "command/dispatcher.h"
+#include "command/keywords.h"
 #include "document/diskcheck.h"
 #include "storage/documentfile.h"
 #include "document/documentwindow.h"
@@ -322,4 +324,17 @@ void DocumentFiles::refreshRecentMenus()
     const QStringList files = recentFiles();
     m_shownInMainMenu = files;
     emit recentFilesChanged(files);
+}
+
+void registerFileActions(ActionEnv &env, DocumentFiles &files)
+{
+    Dispatcher &d = env.dispatcher;
+    d.setAction(QString::fromLatin1(kw::OpenAsk), [&files](CommandContext &) { files.openWithDialog(); });
+    d.setAction(QString::fromLatin1(kw::Open), [&files](CommandContext &c) {
+        if (!c.fields.f2().isEmpty())
+            files.openDocumentFile(c.fields.f2());
+    });
+    d.setAction(QString::fromLatin1(kw::Savecurrentpad), [&files](CommandContext &) { files.saveActive(); });
+    d.setAction(QString::fromLatin1(kw::Savecurrentpadas), [&files](CommandContext &) { files.saveActiveAs(); });
+    d.setAction(QString::fromLatin1(kw::Saveall), [&files](CommandContext &) { files.saveAll(); });
 }

@@ -72,3 +72,6 @@ private:
     ActionEnv &m_env;
     QStringList m_shownInMainMenu;  // the list as last shown in the main window's items
 };
+
+/// Registers OPEN?, OPEN, SAVECURRENTPAD, SAVECURRENTPADAS and SAVEALL on \a files.
+void registerFileActions(ActionEnv &env, DocumentFiles &files);

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/keywords.h"
 #include "document/insertion.h"
 #include "document/documentfiles.h"
 #include "document/editorpane.h"
@@ -246,11 +247,9 @@ void DocumentWindow::connectPane(EditorPane *pane)
 
 void DocumentWindow::onPaneDoubleClicked()
 {
-    m_env.state.wizardResult = QStringLiteral("NO");
-    m_env.run(QStringLiteral("EDITTAG"));
     // The pane gets the keyboard back once the double-click is over, with the
     // tag editor's selection undisturbed.
-    if (m_env.state.wizardResult == QLatin1String("GO"))
+    if (m_env.run(QString::fromLatin1(kw::Edittag)))
         if (EditorPane *pane = currentPane())
             QTimer::singleShot(0, pane, [pane] { pane->setFocus(); });
 }

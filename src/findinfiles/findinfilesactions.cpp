@@ -7,12 +7,13 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
-#include "search/searchactions.h"
 #include "findinfiles/replacefilesdialog.h"
 #include "findinfiles/resultspanel.h"
+#include "platform/bottompanel.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "search/searchactions.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -207,8 +208,7 @@ void FindInFiles::showPanel()
         connect(m_panel, &ResultsPanel::stopClicked, this, &FindInFiles::stop);
         connect(m_panel, &ResultsPanel::activated, this, &FindInFiles::openResult);
     }
-    m_dock->show();
-    m_dock->raise();
+    bottompanel::show(m_dock);
 }
 
 DocumentWindow *FindInFiles::openDocument(const QString &path) const

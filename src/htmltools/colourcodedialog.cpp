@@ -27,6 +27,7 @@ WizardProfile colourCodeProfile()
     profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::ColourCodeHelp;
     profile.normalise = false;
+    profile.typedResult = true;
     return profile;
 }
 }  // namespace
@@ -124,7 +125,7 @@ void ColourCodeDialog::showColour()
     m_blueValue->setText(QString::number(c.blue));
     const QString text = wizardservices::htmlColourText(c);
     m_code->setText(text);
-    env().state.wizardResult = text;
+    offerResult(text);
 }
 
 void ColourCodeDialog::chooseColour()
@@ -147,10 +148,11 @@ void ColourCodeDialog::closeEvent(QCloseEvent *event)
     finishWith(wizardservices::htmlColourText(parts()));
 }
 
-void ColourCodeDialog::run(ActionEnv &env, const wizardservices::ColourParts &initial)
+std::optional<QString> ColourCodeDialog::run(ActionEnv &env, const wizardservices::ColourParts &initial)
 {
     ColourCodeDialog dialog(env, initial, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    return dialog.result();
 }
 
 void ColourCodeDialog::editSelectedColour(ActionEnv &env)
@@ -166,10 +168,10 @@ void ColourCodeDialog::editSelectedColour(ActionEnv &env)
         env.messages.show(QString::fromLatin1(NoColourSelected));
         return;
     }
-    run(env, *colour);
+    const std::optional<QString> result = run(env, *colour);
+    env.state.wizardResult = result.value_or(wizardservices::marker(wizardservices::NoResult));
     env.documents.setBusy(false);
-    const QString result = env.state.wizardResult;
-    if (result == wizardservices::marker(wizardservices::NoResult))
+    if (!result)
         return;
-    pane->setSelText(hadHash ? result : result.mid(1));
+    pane->setSelText(hadHash ? *result : result->mid(1));
 }

@@ -8,8 +8,9 @@ class QLineEdit;
 class QScrollBar;
 
 /// "Colour Code": an HTML colour text from three sliders or the colour
-/// chooser, handed back in wizardResult ("<--``3234" when cancelled; the close
-/// box keeps the colour last shown).
+/// chooser; its result is that text (nothing when cancelled; the close box
+/// keeps the colour last shown). COLOURCODE and EDITCOLOUR write it, or the
+/// cancel marker, into wizardResult.
 class ColourCodeDialog : public WizardDialog
 {
     Q_OBJECT
@@ -20,8 +21,8 @@ public:
 
     ColourCodeDialog(ActionEnv &env, const wizardservices::ColourParts &initial, QWidget *parent = nullptr);
 
-    /// Runs the dialog from \a initial; the result is in wizardResult.
-    static void run(ActionEnv &env, const wizardservices::ColourParts &initial);
+    /// Runs the dialog from \a initial: the colour text, or nothing when cancelled.
+    static std::optional<QString> run(ActionEnv &env, const wizardservices::ColourParts &initial);
 
     /// Edit Selected Colour: the colour value selected in the document, edited
     /// in the dialog and written back in the form it had ("#" or not).

@@ -1,7 +1,6 @@
 #include "htmltools/sortlinesdialog.h"
 
 #include "htmltools/effects.h"
-#include "command/actionenv.h"
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
 #include "platform/fixeddialog.h"
@@ -32,12 +31,12 @@ QListWidget *lineList(const QString &name, const QStringList &lines, const QColo
 }
 }  // namespace
 
-SortLinesDialog::SortLinesDialog(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
+SortLinesDialog::SortLinesDialog(const QString &text, QWidget *parent) : QDialog(parent), m_result(text)
 {
     setObjectName(QStringLiteral("frmSort"));
     setWindowTitle(QString::fromLatin1(Caption));
 
-    const QStringList lines = effects::splitLines(env.state.wizardResult);
+    const QStringList lines = effects::splitLines(text);
     m_sorted = effects::sortedLines(lines);
 
     auto *unsortedFrame = new QGroupBox(tr("Unsorted"), this);
@@ -92,12 +91,12 @@ SortLinesDialog::SortLinesDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
 
 void SortLinesDialog::finish()
 {
-    m_env.state.wizardResult = effects::joinSorted(m_sorted, m_descending->isChecked());
+    m_result = effects::joinSorted(m_sorted, m_descending->isChecked());
     accept();
 }
 
 void SortLinesDialog::cancelSort()
 {
-    m_env.state.wizardResult = QString::fromLatin1(CancelMarker);
+    m_result.reset();
     reject();
 }

@@ -2,12 +2,13 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
-struct ActionEnv;
 class QRadioButton;
 
-/// The "Sort Selected Lines" dialog: shows the lines of wizardResult unsorted
-/// and sorted, and leaves the sorted text there, or the cancel marker.
+/// The "Sort Selected Lines" dialog: shows the lines of a text unsorted and
+/// sorted; its result is the text to put back (sorted by Done, as it was when
+/// closed otherwise), or nothing when cancelled.
 class SortLinesDialog : public QDialog
 {
     Q_OBJECT
@@ -15,13 +16,16 @@ public:
     static constexpr const char *CancelMarker = "*287283&&";
     static constexpr const char *Caption = "Sort Selected Lines";
 
-    explicit SortLinesDialog(ActionEnv &env, QWidget *parent = nullptr);
+    explicit SortLinesDialog(const QString &text, QWidget *parent = nullptr);
+
+    /// The text to put back, or nothing after Cancel.
+    const std::optional<QString> &result() const { return m_result; }
 
 private:
     void finish();
     void cancelSort();
 
-    ActionEnv &m_env;
     QStringList m_sorted;
+    std::optional<QString> m_result;
     QRadioButton *m_descending = nullptr;
 };

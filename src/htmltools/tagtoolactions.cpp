@@ -65,7 +65,7 @@ public:
     explicit TagTools(ActionEnv &env) : m_env(env) {}
 
     void matchTag();
-    void editTag();
+    bool editTag();
     void caseAll(bool uppercase);
     void slashAll();
     void slashSelected();
@@ -124,14 +124,14 @@ void TagTools::matchTag()
     p->setFocus();
 }
 
-void TagTools::editTag()
+bool TagTools::editTag()
 {
     EditorPane *p = pane();
     if (!p)
-        return;
+        return false;
     const auto tag = tagAroundCaret(*p);
     if (!tag)
-        return;
+        return false;
     AppState &state = m_env.state;
     p->select(int(tag->start), int(tag->length));
     state.wizardResult = p->selText();
@@ -144,6 +144,7 @@ void TagTools::editTag()
         p->select(int(tag->start), int(state.wizardResult.size()));
     }
     state.wizardResult = text(EditTagDone);
+    return true;
 }
 
 void TagTools::caseAll(bool uppercase)
@@ -272,8 +273,9 @@ void TagTools::sort()
         m_env.messages.show(text(NoMultiLine));
         state.wizardResult = text(SortLinesDialog::CancelMarker);
     } else {
-        SortLinesDialog dialog(m_env, m_env.documents.dialogParent());
+        SortLinesDialog dialog(state.wizardResult, m_env.documents.dialogParent());
         m_env.dialogs.run(dialog);
+        state.wizardResult = dialog.result().value_or(text(SortLinesDialog::CancelMarker));
     }
     if (state.wizardResult == QLatin1String(SortLinesDialog::CancelMarker))
         return;
@@ -288,7 +290,7 @@ void registerTagToolActions(ActionEnv &env)
     auto tools = std::make_shared<TagTools>(env);
     Dispatcher &d = env.dispatcher;
     d.setAction(kw::Match, [tools](CommandContext &) { tools->matchTag(); });
-    d.setAction(kw::Edittag, [tools](CommandContext &) { tools->editTag(); });
+    d.setAction(kw::Edittag, [tools](CommandContext &c) { c.finished = tools->editTag(); });
     d.setAction(kw::All, [tools](CommandContext &c) {
         const QString sub = c.fields.f2().toUpper();
         if (sub == QLatin1String("UPPER"))

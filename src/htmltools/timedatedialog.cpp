@@ -20,6 +20,7 @@ WizardProfile timeDateProfile()
     profile.loadMarker = TimeDateDialog::CancelMarker;
     profile.cancelMarker = TimeDateDialog::CancelMarker;
     profile.normalise = false;
+    profile.typedResult = true;
     return profile;
 }
 }  // namespace
@@ -64,8 +65,9 @@ void TimeDateDialog::choose()
         finishWith(item->text());
 }
 
-void TimeDateDialog::run(ActionEnv &env)
+std::optional<QString> TimeDateDialog::run(ActionEnv &env)
 {
     TimeDateDialog dialog(env, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    return dialog.result();
 }

@@ -4,8 +4,8 @@
 
 class QListWidget;
 
-/// "Date and Time": the current date and time in twenty forms; the chosen
-/// text in wizardResult, or the cancel marker.
+/// "Date and Time": the current date and time in twenty forms; its result is
+/// the chosen text (TIMEDATE writes it, or the cancel marker, into wizardResult).
 class TimeDateDialog : public WizardDialog
 {
     Q_OBJECT
@@ -15,8 +15,8 @@ public:
 
     explicit TimeDateDialog(ActionEnv &env, QWidget *parent = nullptr);
 
-    /// Runs the dialog; the result is in wizardResult.
-    static void run(ActionEnv &env);
+    /// Runs the dialog: the chosen text, or nothing when cancelled.
+    static std::optional<QString> run(ActionEnv &env);
 
 private:
     void choose();

@@ -5,6 +5,7 @@
 #include "command/dispatcher.h"
 #include "command/keywords.h"
 #include "document/documentwindow.h"
+#include "options/folderchooser.h"
 #include "options/homefolders.h"
 #include "output/pageview.h"
 #include "platform/dialogrunner.h"
@@ -415,7 +416,33 @@ void showOptions(ActionEnv &env)
     env.dialogs.run(dialog);
 }
 
+namespace {
+/// FOLDER?}HTML and FOLDER?}ART: set a home folder from the command or the chooser.
+void chooseHomeFolder(ActionEnv &env, CommandContext &c)
+{
+    AppState &state = env.state;
+    Settings &s = state.settings;
+    QString &folder = c.fields.f2().compare(QLatin1String("HTML"), Qt::CaseInsensitive) == 0 ? s.htmlHome : s.artHome;
+    homefolders::ensureHomes(state);
+    if (!c.fields.f3().isEmpty()) {
+        folder = c.fields.f3();
+        env.documents.setBusy(false);
+        return;
+    }
+    const std::optional<QString> chosen = chooseFolder(env, folder);
+    state.wizardResult = chosen.value_or(QString::fromLatin1(FolderChooser::CancelMarker));
+    env.documents.setBusy(false);
+    if (!chosen)
+        return;
+    folder = *chosen;
+    env.documents.setBusy(false);
+    homefolders::ensureHomes(state);
+}
+}  // namespace
+
 void registerOptionsActions(ActionEnv &env)
 {
     env.dispatcher.setAction(QString::fromLatin1(kw::Options), [&env](CommandContext &) { showOptions(env); });
+    env.dispatcher.setAction(QString::fromLatin1(kw::FolderAsk),
+                             [&env](CommandContext &c) { chooseHomeFolder(env, c); });
 }

@@ -9,6 +9,7 @@
 #include "pagecheck/problemsmodel.h"
 #include "pagecheck/problemspanel.h"
 #include "pagecheck/tidychecker.h"
+#include "platform/bottompanel.h"
 #include "platform/userstore.h"
 
 #include <QAction>
@@ -168,10 +169,7 @@ void PageCheckRunner::checkActive()
     if (m_panel) {
         m_panel->showText(tr(CheckingText));
         m_panel->setRunning(true);
-        if (auto *dock = qobject_cast<QDockWidget *>(m_panel->parentWidget())) {
-            dock->show();
-            dock->raise();
-        }
+        bottompanel::show(qobject_cast<QDockWidget *>(m_panel->parentWidget()));
     }
     if (m_escape)
         m_escape->setEnabled(true);

@@ -1,5 +1,4 @@
-// The dispatcher actions of the document, file, settings and caret commands.
-#include "document/insertion.h"
+// The dispatcher actions of the document window, settings, status and hourglass commands.
 #include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
@@ -15,19 +14,9 @@ void Application::registerCoreActions()
 {
     Dispatcher &d = m_dispatcher;
 
-    d.setAction(kw::Html, [this](CommandContext &c) {
-        insertion::htmlCommand(m_state, focusedPane(), c.fields.f2(), c.fields.f3());
-    });
     d.setAction(kw::Newpad, [this](CommandContext &) { newDocument(); });
     d.setAction(kw::Closecurrentpad, [this](CommandContext &) { closeDocument(activeDocument()); });
-    d.setAction(kw::OpenAsk, [this](CommandContext &) { m_files->openWithDialog(); });
-    d.setAction(kw::Open, [this](CommandContext &c) {
-        if (!c.fields.f2().isEmpty())
-            m_files->openDocumentFile(c.fields.f2());
-    });
-    d.setAction(kw::Savecurrentpad, [this](CommandContext &) { m_files->saveActive(); });
-    d.setAction(kw::Savecurrentpadas, [this](CommandContext &) { m_files->saveActiveAs(); });
-    d.setAction(kw::Saveall, [this](CommandContext &) { m_files->saveAll(); });
+    registerFileActions(m_env, *m_files);
     d.setAction(kw::Loadsetup, [this](CommandContext &) {
         loadSettings();
         setBusy(false);
@@ -46,25 +35,6 @@ void Application::registerCoreActions()
     });
     d.setAction(kw::Hourglass, [this](CommandContext &c) {
         setBusy(c.fields.f2().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0);
-    });
-    d.setAction(kw::Selectall, [this](CommandContext &) {
-        if (EditorPane *pane = currentPane())
-            pane->select(0, pane->textLength());
-    });
-    d.setAction(kw::Cursor, [this](CommandContext &c) {
-        EditorPane *pane = focusedPane();
-        if (!pane)
-            return;
-        // One step over a CR LF line break moves past both characters, and
-        // one step over a surrogate pair past the whole character.
-        const int position = pane->positionFromOffset(pane->selStart());
-        const bool left = c.fields.f2().compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0;
-        if (left ? position > 0 : pane->selStart() < pane->textLength())
-            pane->setSelStart(pane->offsetFromPosition(pane->stepFrom(position, !left)));
-    });
-    d.setAction(kw::Type, [this](CommandContext &c) {
-        if (EditorPane *pane = focusedPane())
-            pane->setSelText(c.fields.f2());
     });
 
     registerModuleActions(*this);

@@ -2,7 +2,6 @@
 #include "shell/custombuttons.h"
 
 #include "command/keywords.h"
-#include "command/macrodialog.h"
 #include "command/macrorunner.h"
 #include "shell/application.h"
 #include "shell/commandlinepanel.h"
@@ -47,15 +46,9 @@ void runCustomButton(Application &app, int number)
     }
 }
 
-void openMacroDialog(Application &app)
-{
-    showMacroDialog(app.env(), [&app](const QString &path) { macrorunner::run(app.env(), path); });
-}
-
 void registerMacroActions(Application &app)
 {
     Dispatcher &d = app.dispatcher();
-    d.setAction(QString::fromLatin1(kw::MacrosAsk), [&app](CommandContext &) { openMacroDialog(app); });
     d.setAction(QString::fromLatin1(kw::Custom), [&app](CommandContext &c) {
         if (c.fields.f2().compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
             CustomButtonChooser chooser(app, app.dialogParent());

@@ -9,8 +9,5 @@ void runCustomButton(Application &app, int number);
 /// refreshes the toolbar's custom button icons.
 void editCustomButton(Application &app);
 
-/// The Macro dialog, running macros with the macro runner.
-void openMacroDialog(Application &app);
-
-/// Registers MACROS? and CUSTOM, and puts the command line panel into the main window.
+/// Registers CUSTOM, and puts the command line panel into the main window.
 void registerMacroActions(Application &app);

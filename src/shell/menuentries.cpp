@@ -5,7 +5,6 @@
 #include "document/editorpane.h"
 #include "htmltools/colourrunner.h"
 #include "shell/application.h"
-#include "shell/dialogsteps.h"
 
 #include <QTabWidget>
 
@@ -31,11 +30,3 @@ void toolbarLevel(Application &app, int level)
 }
 
 }  // namespace menuentries
-
-void registerMenuEntryActions(Application &app)
-{
-    Dispatcher &d = app.dispatcher();
-    d.setAction(kw::Replace, [&app](CommandContext &) { dialogsteps::showReplaceDialog(app); });
-    d.setAction(kw::MacrosAsk, [&app](CommandContext &) { dialogsteps::showMacroDialog(app); });
-    d.setAction(kw::Editcolour, [&app](CommandContext &) { dialogsteps::editSelectedColour(app); });
-}

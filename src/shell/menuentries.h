@@ -14,7 +14,3 @@ void redo(Application &app);
 void toolbarLevel(Application &app, int level);
 
 }  // namespace menuentries
-
-/// Registers the actions of REPLACE}!!ASK!!, MACROS?, EDITCOLOUR and QUICKVIEW,
-/// so that macros and batch runs reach those menu items too.
-void registerMenuEntryActions(Application &app);

@@ -1,7 +1,9 @@
 #include "shell/modules.h"
 
 #include "command/commanddialog.h"
+#include "command/macrodialog.h"
 #include "document/diskcheck.h"
+#include "document/editingactions.h"
 #include "document/journal.h"
 #include "options/optionsdialog.h"
 #include "output/printing.h"
@@ -10,27 +12,27 @@
 #include "findinfiles/findinfilesactions.h"
 #include "htmltools/colouringactions.h"
 #include "htmltools/importactions.h"
+#include "htmltools/pickeractions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
 #include "pagecheck/checkpageactions.h"
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
 #include "shell/custombuttons.h"
-#include "shell/folderchooser.h"
-#include "shell/menuentries.h"
+#include "options/folderchooser.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
 #include "web/urlactions.h"
-#include "wizards/wizardactions.h"
+#include "wizards/wizardtable.h"
 
 void registerModuleActions(Application &app)
 {
-    registerEditingActions(app);
+    registerEditingActions(app.env());
     registerWindowActions(app);
-    registerMenuEntryActions(app);
     registerColouringActions(app.env(), app.colourRunner());
     registerTagToolActions(app.env());
-    wizardactions::registerWizardServiceActions(app.env());
+    registerPickerActions(app.env());
+    wizardtable::registerWizardActions(app.env());
     urlactions::registerUrlActions(app.env());
     registerSearchActions(app.env());
     registerPrintActions(app.env());
@@ -41,14 +43,14 @@ void registerModuleActions(Application &app)
     installShellPanels(app);
     installPaletteWindows(app);
     registerCommandLineActions(app.env());
+    registerMacroDialogActions(app.env());
     registerMacroActions(app);
     browsers::registerBrowserActions(app.env());
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
     diskcheck::install(app.env());
     journal::install(app.env());
     findinfiles::registerActions(app.env(), [&app](const QString &start) {
-        const QString folder = chooseFolder(app, start);
-        return folder == QLatin1String(FolderChooser::CancelMarker) ? QString() : folder;
+        return chooseFolder(app.env(), start).value_or(QString());
     });
     pagecheck::registerCheckPageActions(app.env());
     installPageCheckPanel(app);

@@ -4,9 +4,7 @@ class Application;
 
 // Each part of the program that owns dispatcher actions registers them here;
 // the parts below the shell take the action environment (app.env()).
-void registerEditingActions(Application &app);
 void registerWindowActions(Application &app);
-void registerMenuEntryActions(Application &app);
 
 /// Builds the toolbar, document bar, side bar and status bar panels into the main window.
 void installShellPanels(Application &app);

@@ -6,7 +6,7 @@
 #include "storage/settings.h"
 #include "htmltools/dictionaries.h"
 #include "shell/application.h"
-#include "shell/dialogsteps.h"
+#include "command/macrodialog.h"
 #include "shell/mainwindow.h"
 #include "platform/productinfo.h"
 #include "shell/splashwindow.h"
@@ -80,7 +80,7 @@ void actOnChoice(Application &app, int choice)
         break;
     case StartupScreen::RunMacro:
         app.state().wizardResult = marker;
-        dialogsteps::showMacroDialog(app);
+        openMacroDialog(app.env());
         restoreToolbar(app, true);
         break;
     default:

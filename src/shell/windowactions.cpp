@@ -1,12 +1,9 @@
-// The dispatcher actions of the document, window, panel, help, tool, folder,
-// wizard and browser commands.
+// The dispatcher actions of the document, window, panel, help and launch
+// commands.
 #include "command/keywords.h"
 #include "document/documentwindow.h"
-#include "document/editorpane.h"
 #include "shell/aboutdialog.h"
 #include "shell/application.h"
-#include "shell/dialogsteps.h"
-#include "shell/folderchooser.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/modules.h"
@@ -18,12 +15,8 @@
 namespace {
 
 constexpr const char *LaunchError = "Error Can`t find Application";
-constexpr const char *NoDefaultBrowsers = "No Default Browsers Chosen";
-constexpr const char *FrameCaption = "Newframe.htm";
 
 bool is(const QString &field, const char *word) { return field.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
-
-bool resultIs(Application &app, const char *marker) { return app.state().wizardResult == QString::fromUtf8(marker); }
 
 QWidget *frameOf(DocumentWindow *doc)
 {
@@ -32,97 +25,10 @@ QWidget *frameOf(DocumentWindow *doc)
     return doc->parentWidget() ? doc->parentWidget() : doc;
 }
 
-/// A new, untitled document window whose whole text is \a text; \a caption
-/// is shown and proposed when it is saved.
-DocumentWindow *newDocumentWithText(Application &app, const QString &text, const QString &caption = QString())
-{
-    DocumentWindow *doc = app.newDocument();
-    if (!caption.isEmpty())
-        doc->setProposedName(caption);
-    app.letEventsRun();
-    if (EditorPane *pane = app.focusedPane())
-        pane->setText(text);
-    return doc;
-}
-
 void setToolbar(Application &app, const QString &sub)
 {
     MainWindow *main = app.mainWindow();
     main->setToolbarVisible(is(sub, "NEXT") ? !main->isToolbarVisible() : is(sub, "ON"));
-}
-
-/// FOLDER?}HTML and FOLDER?}ART: set a home folder from the command or the chooser.
-void chooseHomeFolder(Application &app, CommandContext &c)
-{
-    Settings &s = app.state().settings;
-    QString &folder = is(c.fields.f2(), "HTML") ? s.htmlHome : s.artHome;
-    auto checkBoth = [&] {
-        app.ensureFolder(s.artHome);
-        app.ensureFolder(s.htmlHome);
-    };
-    checkBoth();
-    if (!c.fields.f3().isEmpty()) {
-        folder = c.fields.f3();
-        app.setBusy(false);
-        return;
-    }
-    app.state().wizardResult = chooseFolder(app, folder);
-    app.setBusy(false);
-    if (resultIs(app, FolderChooser::CancelMarker))
-        return;
-    folder = app.state().wizardResult;
-    app.setBusy(false);
-    checkBoth();
-}
-
-/// The steps after a wizard's dialog.
-void wizardStep(Application &app, CommandContext &c)
-{
-    const QString wizard = c.fields.f2().toUpper();
-    dialogsteps::runWizard(app, wizard);
-    // These wizards place their result themselves.
-    if (wizard == QLatin1String("FONT") || wizard == QLatin1String("DOCUMENT") || wizard == QLatin1String("MARQUEE")
-        || wizard == QLatin1String("LIST"))
-        return;
-    app.setBusy(false);
-    const char *marker = wizard == QLatin1String("FRAME") ? dialogsteps::FrameCancel : dialogsteps::WizardCancel;
-    if (resultIs(app, marker)) {
-        c.stop = true;
-        return;
-    }
-    if (wizard == QLatin1String("FRAME")) {
-        newDocumentWithText(app, app.state().wizardResult, QString::fromLatin1(FrameCaption));
-        return;
-    }
-    if (wizard == QLatin1String("HOME")) {
-        newDocumentWithText(app, app.state().wizardResult);
-        return;
-    }
-    EditorPane *pane = app.focusedPane();
-    if (!pane)
-        return;
-    pane->setSelText(app.state().wizardResult);
-    const bool focus = wizard == QLatin1String("TABLE") || wizard == QLatin1String("LINK")
-                       || wizard == QLatin1String("IMAGE") || wizard == QLatin1String("URL");
-    if (focus)
-        pane->setFocus();
-}
-
-void browserStep(Application &app, CommandContext &c)
-{
-    const QString sub = c.fields.f2();
-    if (is(sub, "VIEW")) {
-        dialogsteps::previewInBrowser(app);
-    } else if (is(sub, "LIST")) {
-        dialogsteps::showBrowserList(app);
-    } else if (!dialogsteps::useDefaultBrowsers(app)) {
-        app.messages().show(QString::fromLatin1(NoDefaultBrowsers));
-        dialogsteps::previewInBrowser(app);
-        app.setBusy(false);
-        c.stop = true;
-    } else {
-        dialogsteps::previewInBrowser(app);
-    }
 }
 
 void launch(Application &app, const QString &commandLine)
@@ -149,20 +55,6 @@ void registerWindowActions(Application &app)
     MainWindow *main = app.mainWindow();
 
     // Documents and the application.
-    d.setAction(kw::Newsetup, [&app, &state](CommandContext &c) {
-        const int caret = dialogsteps::showNewDocumentSetup(app);
-        if (resultIs(app, dialogsteps::NewSetupCancel)) {
-            c.stop = true;
-            return;
-        }
-        ScopedFlag quiet(state.colouringBusy);
-        app.newDocument();
-        app.letEventsRun();
-        if (EditorPane *pane = app.focusedPane()) {
-            pane->setText(state.wizardResult);
-            pane->setSelStart(caret);
-        }
-    });
     d.setAction(kw::Closeall, [&app, &state](CommandContext &) {
         state.closeAllStop = false;
         while (app.openDocumentCount() > 0) {
@@ -252,9 +144,4 @@ void registerWindowActions(Application &app)
         help::showSearch(app);
         app.setBusy(false);
     });
-    d.setAction(kw::FolderAsk, [&app](CommandContext &c) { chooseHomeFolder(app, c); });
-
-    // Wizards and browsers: the dispatcher's steps around their dialogs.
-    d.setAction(kw::Wizard, [&app](CommandContext &c) { wizardStep(app, c); });
-    d.setAction(kw::Browser, [&app](CommandContext &c) { browserStep(app, c); });
 }

@@ -20,6 +20,7 @@ WizardProfile anchorProfile()
     profile.cancelMarker = wizardservices::AnchorCancelled;
     profile.helpContext = wizardservices::AnchorHelp;
     profile.normalise = false;
+    profile.typedResult = true;
     return profile;
 }
 }  // namespace

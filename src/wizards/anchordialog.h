@@ -4,9 +4,8 @@
 
 class QLineEdit;
 
-/// "Insert An Anchor": asks for an anchor name and hands it back in upper
-/// case in wizardResult (its cancel marker when cancelled; the caller puts
-/// the marker there before opening it).
+/// "Insert An Anchor": asks for an anchor name; its result is the name in
+/// upper case (ANCHOR? writes it, or the cancel marker, into wizardResult).
 class AnchorDialog : public WizardDialog
 {
     Q_OBJECT

@@ -18,7 +18,7 @@
 NewDocumentSetup::NewDocumentSetup(ActionEnv &env, QWidget *parent)
     : WizardDialog(env,
                    {Caption, "Newdoc", nullptr, wizardservices::NewSetupCancelled, CancelQuestion, HelpContext, false,
-                    true},
+                    true, true},
                    parent)
 {
     auto check = [this](const QString &caption, const char *name, bool on) {
@@ -106,4 +106,11 @@ NewDocumentOptions NewDocumentSetup::options() const
     o.comments = m_comments->text();
     o.uppercaseTags = env().state.settings.uppercaseTags;
     return o;
+}
+
+std::optional<NewDocumentPage> NewDocumentSetup::page() const
+{
+    if (!result())
+        return std::nullopt;
+    return NewDocumentPage{*result(), m_caret};
 }

@@ -7,8 +7,8 @@ class QCheckBox;
 class QLineEdit;
 
 /// The new-document setup: which skeleton tags a new page starts with. OK
-/// leaves the skeleton in wizardResult and its caret in caret(); Blank an
-/// empty page; Cancel its marker.
+/// answers with the skeleton and its caret, Blank with an empty page, Cancel
+/// with nothing (NEWSETUP writes the text, or the cancel marker, into wizardResult).
 class NewDocumentSetup : public WizardDialog
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     NewDocumentOptions options() const;
     /// Where the caret goes in the new page (0-based CR LF offset).
     int caret() const { return m_caret; }
+    /// The page OK or Blank made, nothing when cancelled.
+    std::optional<NewDocumentPage> page() const;
 
 private:
     QCheckBox *m_html = nullptr;

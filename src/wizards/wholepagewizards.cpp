@@ -35,12 +35,11 @@ void runDocumentWizard(ActionEnv &env)
     env.dialogs.run(dialog);
 }
 
-int runNewDocumentSetup(ActionEnv &env)
+std::optional<NewDocumentPage> runNewDocumentSetup(ActionEnv &env)
 {
     NewDocumentSetup dialog(env, env.documents.dialogParent());
-    env.state.wizardResult = QString::fromUtf8(wizardservices::NewSetupCancelled);
     env.dialogs.run(dialog);
-    return dialog.caret();
+    return dialog.page();
 }
 
 }  // namespace wholepagewizards

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "wizards/newdocumentgenerator.h"
+
+#include <optional>
+
 struct ActionEnv;
 
-/// The wizards that make or rewrite a whole page. Each runs its dialog and
-/// leaves its result (or cancel marker) in wizardResult; the dispatcher's
-/// step after the dialog opens the new document.
+/// The wizards that make or rewrite a whole page. The frame, home page and
+/// document wizards leave their result (or cancel marker) in wizardResult; the
+/// new-document setup answers with its page. The command's step after the
+/// dialog opens the new document.
 namespace wholepagewizards {
 
 /// WIZARD}FRAME: the frameset page.
@@ -13,7 +18,7 @@ void runFrameWizard(ActionEnv &env);
 void runHomePageWizard(ActionEnv &env);
 /// WIZARD}DOCUMENT: rewrites the active document itself.
 void runDocumentWizard(ActionEnv &env);
-/// NEWSETUP: the skeleton of a new page; returns where its caret goes.
-int runNewDocumentSetup(ActionEnv &env);
+/// NEWSETUP: the skeleton of a new page and where its caret goes, nothing when cancelled.
+std::optional<NewDocumentPage> runNewDocumentSetup(ActionEnv &env);
 
 }  // namespace wholepagewizards

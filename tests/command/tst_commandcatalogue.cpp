@@ -3,6 +3,8 @@
 #include "command/commandcatalogue.h"
 #include "command/commandfields.h"
 #include "command/dispatcher.h"
+#include "command/keywords.h"
+#include "wizards/wizardtable.h"
 
 #include <QFile>
 #include <QSet>
@@ -14,6 +16,7 @@ class TestCommandCatalogue : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void parse_data();
     void parse();
     void parseSyntax_data();
@@ -37,6 +40,12 @@ QStringList syntaxes(const QList<Entry> &entries)
     return out;
 }
 }  // namespace
+
+void TestCommandCatalogue::initTestCase()
+{
+    // The wizards name the WIZARD row's sub-commands when they register it.
+    commandchain::setSubCommands(QString::fromLatin1(kw::Wizard), wizardtable::names());
+}
 
 void TestCommandCatalogue::parse_data()
 {

@@ -9,7 +9,7 @@
 #include "findinfiles/findinfilesactions.h"
 #include "findinfiles/replacefilesdialog.h"
 #include "findinfiles/resultspanel.h"
-#include "shell/folderchooser.h"
+#include "options/folderchooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>

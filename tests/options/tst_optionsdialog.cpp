@@ -1,7 +1,7 @@
 // The Options dialog through OPTIONS, its controls found by their captions.
 #include "../testsupport.h"
 #include "options/optionsdialog.h"
-#include "shell/folderchooser.h"
+#include "options/folderchooser.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

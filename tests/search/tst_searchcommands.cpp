@@ -4,8 +4,8 @@
 
 #include "search/finddialog.h"
 #include "search/replacedialog.h"
+#include "search/searchactions.h"
 #include "search/searchstate.h"
-#include "shell/dialogsteps.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -334,7 +334,7 @@ void TestSearchCommands::replaceFromEditMenu()
 {
     EditorPane *pane = open(QStringLiteral("a b"));
     m_app->dialogs().setScript(replaceScript(QStringLiteral(" "), QStringLiteral("&nbsp;"), QStringLiteral("optAll")));
-    dialogsteps::showReplaceDialog(*m_app);
+    searchactions::showReplaceDialog(m_app->env());
     QCOMPARE(pane->text(), QStringLiteral("a&nbsp;b"));
 }
 

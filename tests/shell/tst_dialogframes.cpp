@@ -47,8 +47,7 @@ private slots:
 void TestDialogFrames::fixedDialogs()
 {
     auto app = testsupport::makeApp();
-    app->state().wizardResult = QStringLiteral("b\r\na");
-    SortLinesDialog sort(app->env(), app->mainWindow());
+    SortLinesDialog sort(QStringLiteral("b\r\na"), app->mainWindow());
     app->state().wizardResult = QStringLiteral("A HREF=\"x.htm\"");
     TagEditorDialog tagEditor(app->env(), app->mainWindow());
     StartupScreen startup(*app, app->mainWindow());

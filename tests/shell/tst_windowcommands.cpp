@@ -4,7 +4,7 @@
 
 #include "shell/aboutdialog.h"
 #include "shell/appidentity.h"
-#include "shell/folderchooser.h"
+#include "options/folderchooser.h"
 #include "shell/helpwindow.h"
 #include "platform/productinfo.h"
 
@@ -283,7 +283,7 @@ void TestWindowCommands::folderFromChooser()
     QCOMPARE(QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator(), chosen + QDir::separator());
 
     // A drive that cannot be read is reported and the list stays.
-    FolderChooser chooser(*app, chosen);
+    FolderChooser chooser(app->env(), chosen);
     QVERIFY(!chooser.setDrive(QStringLiteral("/no/such/drive")));
     QCOMPARE(app->messages().shownTexts().last(), QStringLiteral("Drive Not Available"));
     QCOMPARE(app->messages().shown().last().title, QStringLiteral("Drive Error"));
@@ -298,7 +298,7 @@ void TestWindowCommands::folderChooserOpensOnStartFolder()
     for (int i = 0; i < 40; ++i)
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("d%1/inner").arg(i, 2, 10, QLatin1Char('0'))));
     const QString start = QDir::cleanPath(dir.filePath(QStringLiteral("d33")));
-    FolderChooser chooser(*app, QDir::toNativeSeparators(start));
+    FolderChooser chooser(app->env(), QDir::toNativeSeparators(start));
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     auto *list = chooser.findChild<QTreeView *>(QStringLiteral("Dir1"));

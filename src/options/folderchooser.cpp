@@ -1,8 +1,9 @@
-#include "shell/folderchooser.h"
+#include "options/folderchooser.h"
 
+#include "command/actionenv.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
-#include "shell/application.h"
-#include "shell/mainwindow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -30,8 +31,8 @@ QString driveOf(const QString &folder)
 }
 }  // namespace
 
-FolderChooser::FolderChooser(Application &app, const QString &startFolder, QWidget *parent)
-    : QDialog(parent), m_app(app)
+FolderChooser::FolderChooser(ActionEnv &env, const QString &startFolder, QWidget *parent)
+    : QDialog(parent), m_env(env)
 {
     setObjectName(QStringLiteral("ChoseFolder"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -136,7 +137,7 @@ bool FolderChooser::setDrive(const QString &drive)
 {
     const QDir dir(drive);
     if (!dir.exists() || !dir.isReadable()) {
-        m_app.messages().show(QString::fromLatin1(DriveError), QMessageBox::Ok, QMessageBox::Critical,
+        m_env.messages.show(QString::fromLatin1(DriveError), QMessageBox::Ok, QMessageBox::Critical,
                               QString::fromLatin1(DriveErrorTitle));
         m_drives->setCurrentIndex(std::max(0, m_drives->findData(m_drive)));
         return false;
@@ -146,10 +147,10 @@ bool FolderChooser::setDrive(const QString &drive)
     return true;
 }
 
-QString chooseFolder(Application &app, const QString &startFolder)
+std::optional<QString> chooseFolder(ActionEnv &env, const QString &startFolder)
 {
-    FolderChooser chooser(app, startFolder, app.mainWindow());
-    if (app.dialogs().run(chooser) == QDialog::Accepted)
+    FolderChooser chooser(env, startFolder, env.documents.dialogParent());
+    if (env.dialogs.run(chooser) == QDialog::Accepted)
         return chooser.chosenFolder();
-    return QString::fromLatin1(FolderChooser::CancelMarker);
+    return std::nullopt;
 }

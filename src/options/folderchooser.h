@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
-class Application;
+struct ActionEnv;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -19,7 +20,7 @@ public:
     static constexpr const char *DriveError = "Drive Not Available";
     static constexpr const char *DriveErrorTitle = "Drive Error";
 
-    FolderChooser(Application &app, const QString &startFolder, QWidget *parent = nullptr);
+    FolderChooser(ActionEnv &env, const QString &startFolder, QWidget *parent = nullptr);
 
     /// The folder shown in the label (ends in the separator).
     QString chosenFolder() const;
@@ -36,7 +37,7 @@ private:
     /// Selects the shown folder and scrolls the list to it.
     void revealShownFolder();
 
-    Application &m_app;
+    ActionEnv &m_env;
     QComboBox *m_drives = nullptr;
     QTreeView *m_folders = nullptr;
     QFileSystemModel *m_model = nullptr;
@@ -46,5 +47,5 @@ private:
 };
 
 /// ChooseFolder: the chooser, modal, starting at \a startFolder. Returns the
-/// chosen folder ending in the separator, or the cancel marker.
-QString chooseFolder(Application &app, const QString &startFolder);
+/// chosen folder ending in the separator, or nothing when cancelled.
+std::optional<QString> chooseFolder(ActionEnv &env, const QString &startFolder);
