@@ -9,6 +9,7 @@
 #include "search/searchactions.h"
 #include "findinfiles/findinfilesactions.h"
 #include "htmltools/colouringactions.h"
+#include "htmltools/editingaids.h"
 #include "htmltools/importactions.h"
 #include "htmltools/propertiesactions.h"
 #include "htmltools/tagtoolactions.h"
@@ -29,6 +30,7 @@ void registerModuleActions(Application &app)
     registerWindowActions(app);
     registerMenuEntryActions(app);
     registerColouringActions(app.env(), app.colourRunner());
+    editingaids::install(app.env());
     registerTagToolActions(app.env());
     wizardactions::registerWizardServiceActions(app.env());
     urlactions::registerUrlActions(app.env());
