@@ -89,6 +89,14 @@ public:
     void undo();
     void redo();
 
+    /// Shows the file's line numbers in the margin on the left (a line shown
+    /// in chunks is numbered once, at its first chunk); the number of the
+    /// caret's line stands out.
+    void setLineNumbers(bool on);
+    bool lineNumbers() const { return m_lineNumbers; }
+    /// The file line (from 1) of the block holding document position \a position.
+    int lineNumberAt(int position) const;
+
     /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
     void setWrapping(bool wrap);
 
@@ -151,6 +159,8 @@ private:
     QPoint caretMenuPoint() const;
     void updateChunkMargin();
     void showChunkMargin(bool show);
+    int marginWidth() const;
+    int numbersWidth() const;
     friend class ChunkMargin;
     void paintChunkMargin(QPaintEvent *event);
 
@@ -168,4 +178,6 @@ private:
     mutable bool m_mapStale = true;
     mutable linechunks::ChunkMap m_map;
     QWidget *m_margin = nullptr;
+    bool m_lineNumbers = false;
+    int m_numberDigits = 0;  // the digits the margin has room for
 };

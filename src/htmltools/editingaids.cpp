@@ -5,6 +5,7 @@
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
 #include "htmltools/livecolour.h"
+#include "htmltools/matchingtag.h"
 #include "options/editingaidsettings.h"
 
 namespace editingaids {
@@ -41,6 +42,11 @@ void apply(ActionEnv &env, EditorPane &pane)
         LiveColour::of(&pane, env.state.settings)->start();
     else if (LiveColour *live = LiveColour::existing(&pane))
         live->stop();
+    pane.setLineNumbers(aids.lineNumbers);
+    if (aids.showMatchingTag)
+        MatchingTag::of(&pane, env.state.settings)->setOn(true);
+    else if (MatchingTag *shower = MatchingTag::existing(&pane))
+        shower->setOn(false);
 }
 
 }  // namespace editingaids
