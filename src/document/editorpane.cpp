@@ -611,6 +611,19 @@ void EditorPane::mouseMoveEvent(QMouseEvent *event)
 
 void EditorPane::keyPressEvent(QKeyEvent *event)
 {
+    if (m_keyFilter && m_keyFilter(event)) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const int revision = document()->revision();
+    handleKey(event);
+    if (!typed.isEmpty() && typed.at(0).isPrint() && document()->revision() != revision)
+        emit keyTyped(typed);
+}
+
+void EditorPane::handleKey(QKeyEvent *event)
+{
     if (event->key() == Qt::Key_Escape)
         emit escapePressed();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

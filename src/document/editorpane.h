@@ -97,6 +97,12 @@ public:
     /// The file line (from 1) of the block holding document position \a position.
     int lineNumberAt(int position) const;
 
+    /// A tool's first look at each key the user presses in the pane (not the
+    /// text that commands type): returns true when it used the key, which the
+    /// pane then leaves alone. One at a time; an empty one removes it.
+    using KeyFilter = std::function<bool(QKeyEvent *)>;
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
     /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
     void setWrapping(bool wrap);
 
@@ -115,6 +121,8 @@ signals:
     /// follows the text's changes piece by piece (the colours) starts over.
     void rewritten();
     void doubleClicked();
+    /// A key the user pressed typed \a text into the pane.
+    void keyTyped(const QString &text);
     void escapePressed();
     /// The pop-up menu is asked for: at the pointer when the right button is
     /// released, at the caret for Shift+F10 and the Menu key.
@@ -156,6 +164,7 @@ private:
     void settleChunks(int from, int to);
     int newChunkMark(QTextBlockFormat &format);
     bool moveWithinLine(QKeyEvent *event);
+    void handleKey(QKeyEvent *event);
     QPoint caretMenuPoint() const;
     void updateChunkMargin();
     void showChunkMargin(bool show);
@@ -178,6 +187,7 @@ private:
     mutable bool m_mapStale = true;
     mutable linechunks::ChunkMap m_map;
     QWidget *m_margin = nullptr;
+    KeyFilter m_keyFilter;
     bool m_lineNumbers = false;
     int m_numberDigits = 0;  // the digits the margin has room for
 };

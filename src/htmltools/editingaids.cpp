@@ -6,6 +6,7 @@
 #include "document/editorpane.h"
 #include "htmltools/livecolour.h"
 #include "htmltools/matchingtag.h"
+#include "htmltools/tagcompleter.h"
 #include "options/editingaidsettings.h"
 
 namespace editingaids {
@@ -47,6 +48,10 @@ void apply(ActionEnv &env, EditorPane &pane)
         MatchingTag::of(&pane, env.state.settings)->setOn(true);
     else if (MatchingTag *shower = MatchingTag::existing(&pane))
         shower->setOn(false);
+    if (aids.completeTags)
+        TagCompleter::of(&pane, env)->setOn(true);
+    else if (TagCompleter *completer = TagCompleter::existing(&pane))
+        completer->setOn(false);
 }
 
 }  // namespace editingaids

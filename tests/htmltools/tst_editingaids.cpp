@@ -3,9 +3,13 @@
 // "Editing Aids" items that turn them on and off.
 #include "../testsupport.h"
 
+#include "htmltools/dictionaries.h"
 #include "htmltools/matchingtag.h"
+#include "htmltools/tagcompleter.h"
 #include "options/editingaidsettings.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QMenu>
 #include <QTextBlock>
 #include <QtTest>
@@ -42,6 +46,9 @@ private slots:
     void matchingTag_data();
     void matchingTag();
     void matchingTagGivesUpBeyondItsReach();
+    void completion_data();
+    void completion();
+    void completionNeverOpensForCommands();
     void viewMenuTurnsAidsOnAndOff();
 
 private:
@@ -142,6 +149,84 @@ void TestEditingAids::matchingTagGivesUpBeyondItsReach()
     QVERIFY(pane->extraSelections().isEmpty());
     pane->setSelStart(int(text.indexOf(QLatin1String("</DIV>"))) + 2);  // the start tag is beyond the reach too
     QVERIFY(pane->extraSelections().isEmpty());
+}
+
+void TestEditingAids::completion_data()
+{
+    QTest::addColumn<QString>("before");  // the text already there, the caret at its end
+    QTest::addColumn<QString>("keys");    // typed one by one; "\t" Tab, "\n" Enter, "\x1b" Esc
+    QTest::addColumn<bool>("uppercase");
+    QTest::addColumn<QString>("first");   // the first name offered after the keys ("" none shown)
+    QTest::addColumn<QString>("after");   // the text then
+
+    QTest::newRow("tag, Enter") << "" << "<ta\n" << false << "" << "<table";
+    QTest::newRow("tag, Tab, upper case") << "" << "<ta\t" << true << "" << "<TABLE";
+    QTest::newRow("typing narrows") << "" << "<t" << false << "table" << "<t";
+    QTest::newRow("typing on") << "" << "<tb" << false << "tbody" << "<tb";
+    QTest::newRow("no match closes") << "" << "<tx" << false << "" << "<tx";
+    QTest::newRow("a < alone offers nothing") << "" << "<" << false << "" << "<";
+    QTest::newRow("Esc closes, nothing inserted") << "" << "<ta\x1b" << false << "" << "<ta";
+    QTest::newRow("Enter after Esc is a line break") << "" << "<ta\x1b\n" << false << "" << "<ta\r\n";
+    QTest::newRow("end tag: innermost open first") << "<UL><LI>one</LI><LI>two<BR>" << "</" << true << "LI"
+                                                   << "<UL><LI>one</LI><LI>two<BR></";
+    QTest::newRow("end tag inserted with its >") << "<ul><li>one</li>\r\n<p>x" << "</\n" << false << ""
+                                                 << "<ul><li>one</li>\r\n<p>x</p>";
+    QTest::newRow("end tag after the inner one closed") << "<ul><li>one</li>" << "</\n" << false << ""
+                                                        << "<ul><li>one</li></ul>";
+    QTest::newRow("attribute after a blank") << "<p" << " cl" << false << "class=" << "<p cl";
+    QTest::newRow("attribute inserted") << "<P" << " cla\t" << true << "" << "<P CLASS=";
+    QTest::newRow("no attribute inside a quoted value") << "<p title=\"a" << " " << false << "" << "<p title=\"a ";
+    QTest::newRow("no attribute outside a tag") << "<p>a" << " " << false << "" << "<p>a ";
+}
+
+void TestEditingAids::completion()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(bool, uppercase);
+    QFETCH(QString, first);
+    QFETCH(QString, after);
+    Dictionaries &d = m_app->state().part<Dictionaries>();
+    d.tags = QStringList{"<TABLE>,</TABLE>", "<TBODY>,</TBODY>", "<LI>,</LI>", "<UL>,</UL>", "<BR>", "<P>,</P>"};
+    d.attributes = QStringList{"CLASS=", "CLEAR=", "ALIGN="};
+    m_app->state().settings.uppercaseTags = uppercase;
+    turnOn(&EditingAidSettings::completeTags);
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, before);
+    EditorPane *pane = doc->currentPane();
+    pane->setFocus();
+    pane->moveCursor(QTextCursor::End);
+    for (const QChar key : keys) {
+        if (key == u'\t')
+            QTest::keyClick(pane, Qt::Key_Tab);
+        else if (key == u'\n')
+            QTest::keyClick(pane, Qt::Key_Return);
+        else if (key == u'\x1b')
+            QTest::keyClick(pane, Qt::Key_Escape);
+        else
+            QTest::keyClicks(pane, QString(key));
+    }
+    QCompleter *completer = TagCompleter::existing(pane)->completer();
+    const bool shown = completer->popup()->isVisible();
+    QCOMPARE(shown ? completer->popup()->currentIndex().data().toString() : QString(), first);
+    QCOMPARE(pane->text(), after);
+}
+
+void TestEditingAids::completionNeverOpensForCommands()
+{
+    m_app->state().part<Dictionaries>().tags = QStringList{"<TABLE>,</TABLE>"};
+    turnOn(&EditingAidSettings::completeTags);
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QString());
+    EditorPane *pane = doc->currentPane();
+    pane->setFocus();
+    m_app->runCommand(QStringLiteral("TYPE}<ta"));
+    QCOMPARE(pane->text(), QStringLiteral("<ta"));
+    QVERIFY(!TagCompleter::existing(pane)->completer()->popup()->isVisible());
+    // Off, a key opens nothing either.
+    turnOn(&EditingAidSettings::completeTags, false);
+    QTest::keyClicks(pane, QStringLiteral("b"));
+    QVERIFY(!TagCompleter::existing(pane)->completer()->popup()->isVisible());
+    QTest::keyClick(pane, Qt::Key_Return);
+    QCOMPARE(pane->text(), QStringLiteral("<tab\r\n"));
 }
 
 void TestEditingAids::viewMenuTurnsAidsOnAndOff()
