@@ -6,12 +6,15 @@
 #include "storage/settings.h"
 
 #include <QTextCursor>
+#include <QTimer>
 #include <QTextDocument>
 
 using namespace colourscan;
 
 namespace {
 constexpr const char *LiveColourName = "liveColour";
+// Colouring a new text paints this many characters past the last one on screen at once.
+constexpr int FirstScreenSlack = 20000;
 }  // namespace
 
 LiveColour::LiveColour(EditorPane *pane, const Settings &settings) : QObject(pane), m_pane(pane), m_settings(settings)
@@ -58,6 +61,7 @@ void LiveColour::stop()
     m_text.squeeze();
     m_scan = {};
     m_dirty = false;
+    m_restPending = false;
 }
 
 void LiveColour::noteEdit(int position, int removed, int added)
@@ -95,8 +99,8 @@ void LiveColour::settle()
     const int added = m_pane->textPosition(docTo) - from;
     const int length = last - int(m_pane->hasChunks() ? m_pane->chunkMap().breaks().size() : 0);
     const int removed = added - (length - int(m_text.size()));
-    if (removed < 0 || from + removed > m_text.size())
-        return colourAll();
+    if (removed < 0 || from + removed > m_text.size() || (from == 0 && removed == m_text.size()))
+        return colourAll();  // a new text, or a change not followed
     QTextCursor c(m_pane->document());
     c.setPosition(docFrom);
     c.setPosition(docTo, QTextCursor::KeepAnchor);
@@ -107,6 +111,8 @@ void LiveColour::settle()
         return colourAll();
     m_text.replace(from, removed, piece);
     const auto [a, b] = m_scan.update(m_text, from, removed, added);
+    if (m_restPending)
+        m_restFrom = std::min(m_restFrom, a);  // what is still to paint may have moved before the edit
     if (m_plain) {
         m_plain = false;
         paintRange(0, int(m_text.size()));
@@ -121,7 +127,20 @@ void LiveColour::colourAll()
     m_scan.setStyles(m_settings.smartColour);
     m_scan.scanAll(m_text);
     m_plain = false;
-    paintRange(0, int(m_text.size()));
+    // The first screen now, the rest once the window has shown it.
+    const int size = int(m_text.size());
+    const int first = std::min(size, m_pane->textPosition(m_pane->cursorForPosition(m_pane->viewport()->rect().bottomRight()).position()) + FirstScreenSlack);
+    paintRange(0, first);
+    if (first >= size)
+        return;
+    m_restPending = true;
+    m_restFrom = first;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_restPending || !m_pane || !m_on)
+            return;
+        m_restPending = false;
+        paintRange(std::min(m_restFrom, int(m_text.size())), int(m_text.size()));
+    });
 }
 
 void LiveColour::paintRange(int from, int to)

@@ -45,6 +45,8 @@ private:
     bool m_on = false;
     bool m_plain = false;
     bool m_dirty = false;
+    bool m_restPending = false;  // a new text's colours beyond the first screen are still to paint
+    int m_restFrom = 0;          // ... from here on (text positions)
     bool m_whole = false;  // the edits rewrote the text piece by piece: scan it all
     int m_dirtyFrom = 0;   // document positions
     int m_dirtyTo = 0;
