@@ -36,50 +36,30 @@ inline qsizetype findChar(const char16_t *p, qsizetype n, qsizetype from, char16
     return k < 0 ? -1 : i + k;
 }
 
-/// Finds a mark ("<", ">", a quote, or "<!") from a scan position that never
-/// moves backwards. It searches for the mark's last character (the "!" of
-/// "<!" is rarer in a page than "<") and remembers the next occurrence, so a
-/// mark that does not occur again is not searched for to the end of the text
-/// on every step. Positions are 1-based; 0 means none.
+/// Finds a mark ("<", ">" or a quote) from a scan position that never moves
+/// backwards. It remembers the next occurrence, so a mark that does not occur
+/// again is not searched for to the end of the text on every step. Positions
+/// are 1-based; 0 means none.
 class MarkFinder
 {
 public:
-    /// A one-character mark.
-    MarkFinder(QStringView text, char16_t mark) : m_text(text.utf16()), m_size(text.size()), m_last(mark) {}
-    /// A two-character mark.
-    MarkFinder(QStringView text, char16_t first, char16_t last)
-        : m_text(text.utf16()), m_size(text.size()), m_first(first), m_last(last), m_pair(true)
-    {
-    }
+    MarkFinder(QStringView text, char16_t mark) : m_text(text.utf16()), m_size(text.size()), m_mark(mark) {}
 
-    /// The 1-based position of the first mark that starts at \a from or later.
+    /// The 1-based position of the first mark at \a from or later.
     qsizetype find(qsizetype from)
     {
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
-        // A one-character mark at 1-based from or later has 0-based index
-        // from - 1 or later; the last character of a two-character mark, from.
-        if (!m_pair) {
-            m_found = findChar(m_text, m_size, from - 1, m_last) + 1;
-            return m_found;
-        }
-        m_found = 0;
-        for (qsizetype j = from; (j = findChar(m_text, m_size, j, m_last)) >= 0; ++j) {
-            if (j >= 1 && m_text[j - 1] == m_first) {
-                m_found = j;
-                break;
-            }
-        }
+        // A mark at 1-based from or later has 0-based index from - 1 or later.
+        m_found = findChar(m_text, m_size, from - 1, m_mark) + 1;
         return m_found;
     }
 
 private:
     const char16_t *m_text;
     qsizetype m_size;
-    char16_t m_first = 0;
-    char16_t m_last;
-    bool m_pair = false;
+    char16_t m_mark;
     qsizetype m_searchedFrom = 0;
     qsizetype m_found = 0;
 };
