@@ -1,4 +1,6 @@
-// The colouring scan over any text and selection, and the smart colour pass.
+// The colouring scan over any text and selection, and the smart colour pass;
+// the live scan, after an edit cut from the text, holds what a scan of the
+// whole text gives.
 #include "htmltools/colourscan.h"
 #include "fuzzinput.h"
 
@@ -29,7 +31,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ColourResult &whole = scanner.colourText(text, chooseRange(0, 0, length));
     for (const ColourSpan &span : whole.spans)
         FUZZ_CHECK(span.start >= 0 && span.length >= 0 && span.start + span.length <= length);
-    for (const StyleSpan &span : smartStyles(text))
+    const std::vector<StyleSpan> styles = smartStyles(text);
+    for (const StyleSpan &span : styles)
         FUZZ_CHECK(span.start >= 0 && span.length > 0 && span.start + span.length <= length);
+
+    // The text as it was before an edit put the characters [selStart, selStart + selLength) in place of
+    // the last interval characters of the selection start's neighbourhood.
+    const QString removedText = text.mid(selStart, selLength).left(interval).toUpper();
+    QString before = text;
+    before.replace(selStart, selLength, removedText);
+    LiveScan live;
+    live.setStyles(true);
+    live.scanAll(before);
+    const auto changed = live.update(text, selStart, int(removedText.size()), selLength);
+    FUZZ_CHECK(changed.first <= selStart && changed.second >= selStart + selLength && changed.second <= length);
+    std::vector<ColourSpan> spans;
+    live.spansIn(0, length, spans);
+    FUZZ_CHECK(spans == whole.spans);
+    std::vector<StyleSpan> liveStyles;
+    for (const quint8 style : {quint8(Bold), quint8(Italic), quint8(Underline)})
+        live.stylesIn(style, 0, length, liveStyles);
+    FUZZ_CHECK(liveStyles == styles);
     return 0;
 }

@@ -61,6 +61,9 @@ int chunkMark(const QTextBlock &block) { return block.blockFormat().intProperty(
 constexpr int MarginWidth = 14;
 constexpr double HookStem = 3.5;  // x of the hook's upright
 constexpr double HookTip = 8.5;   // x of its arrow's point
+// Line numbers, left of the hook: room for at least this many digits, and padding.
+constexpr int MinimumDigits = 3;
+constexpr int NumberPadding = 8;
 
 bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 }  // namespace
@@ -71,7 +74,7 @@ class ChunkMargin : public QWidget
 {
 public:
     explicit ChunkMargin(EditorPane *pane) : QWidget(pane), m_pane(pane) {}
-    QSize sizeHint() const override { return {MarginWidth, 0}; }
+    QSize sizeHint() const override { return {m_pane->marginWidth(), 0}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override { m_pane->paintChunkMargin(event); }
@@ -288,6 +291,7 @@ void EditorPane::setText(const QString &text)
     // Lines longer than the limit are cut: one pass finds them, in document
     // positions (the document keeps CR LF, a lone CR or a lone LF as one break).
     std::vector<int> cuts;
+    qsizetype lines = 1;
     {
         const char16_t *d = reinterpret_cast<const char16_t *>(text.utf16());
         const qsizetype size = text.size();
@@ -296,6 +300,8 @@ void EditorPane::setText(const QString &text)
         for (qsizetype i = 0; i <= size; ++i) {
             if (i < size && !isLineBreak(d[i]))
                 continue;
+            if (i < size)
+                ++lines;
             if (i - lineStart > m_lineLimit) {
                 for (const int cut : linechunks::cutPoints(QStringView(text).mid(lineStart, i - lineStart), m_chunkLength))
                     cuts.push_back(int(lineStart - pairs) + cut);
@@ -308,7 +314,7 @@ void EditorPane::setText(const QString &text)
         }
     }
 
-    beginNewText(!cuts.empty());
+    beginNewText(!cuts.empty(), int(QString::number(lines + qsizetype(cuts.size())).size()));
     // The document's own setPlainText: the editor's would also give every
     // character of the new text the default format once more, one pass more.
     document()->setPlainText(text);
@@ -341,7 +347,7 @@ void EditorPane::setText(const TextPieces &fill, qsizetype longestLine)
     finishNewText(cuts);
 }
 
-void EditorPane::beginNewText(bool chunked)
+void EditorPane::beginNewText(bool chunked, int digits)
 {
     m_keptPlaces.clear();  // a new text starts a new undo history
     m_placeToRestore.reset();
@@ -350,9 +356,15 @@ void EditorPane::beginNewText(bool chunked)
     m_mapStale = true;
     // The margin comes or goes while the document is empty: a change of the
     // text area's width lays every block out anew.
-    if (m_margin->isVisible() != chunked) {
+    // Line numbers need room for the page's last number: known here when the
+    // caller counted the lines, else taken as before and put right when the
+    // text is in (updateChunkMargin).
+    const bool margin = chunked || m_lineNumbers;
+    const int wanted = !m_lineNumbers ? 0 : digits > 0 ? std::max(MinimumDigits, digits) : m_numberDigits;
+    if (m_margin->isVisible() != margin || wanted != m_numberDigits) {
         document()->setPlainText(QString());
-        showChunkMargin(chunked);
+        m_numberDigits = wanted;
+        showChunkMargin(margin);
     }
 }
 
@@ -637,6 +649,19 @@ void EditorPane::mouseMoveEvent(QMouseEvent *event)
 
 void EditorPane::keyPressEvent(QKeyEvent *event)
 {
+    if (m_keyFilter && m_keyFilter(event)) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const int revision = document()->revision();
+    handleKey(event);
+    if (!typed.isEmpty() && typed.at(0).isPrint() && document()->revision() != revision)
+        emit keyTyped(typed);
+}
+
+void EditorPane::handleKey(QKeyEvent *event)
+{
     if (event->key() == Qt::Key_Escape)
         emit escapePressed();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -739,25 +764,61 @@ void EditorPane::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     const QRect r = contentsRect();
-    m_margin->setGeometry(r.left(), r.top(), MarginWidth, r.height());
+    m_margin->setGeometry(r.left(), r.top(), marginWidth(), r.height());
+}
+
+int EditorPane::numbersWidth() const
+{
+    if (!m_lineNumbers)
+        return 0;
+    return fontMetrics().horizontalAdvance(u'9') * m_numberDigits + NumberPadding;
+}
+
+int EditorPane::marginWidth() const { return numbersWidth() + MarginWidth; }
+
+void EditorPane::setLineNumbers(bool on)
+{
+    if (on == m_lineNumbers)
+        return;
+    m_lineNumbers = on;
+    m_numberDigits = 0;
+    updateChunkMargin();
+    if (!on)
+        return showChunkMargin(hasChunks());
+    // The caret's number stands out; more lines may need a wider margin.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, m_margin, qOverload<>(&QWidget::update),
+            Qt::UniqueConnection);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &EditorPane::updateChunkMargin, Qt::UniqueConnection);
+}
+
+int EditorPane::lineNumberAt(int position) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    const int number = block.isValid() ? block.blockNumber() : 0;
+    if (!m_mayHaveChunks)
+        return number + 1;
+    // Each chunk break before the block made a block that is no line of its own.
+    return number + 1 - chunkMap().breaksBefore(block.position());
 }
 
 void EditorPane::updateChunkMargin()
 {
-    const bool show = hasChunks();
-    if (show == m_margin->isVisible()) {
+    const bool show = hasChunks() || m_lineNumbers;
+    const int digits = m_lineNumbers ? std::max(MinimumDigits, int(QString::number(document()->blockCount()).size())) : 0;
+    if (show == m_margin->isVisible() && digits == m_numberDigits) {
         if (show)
             m_margin->update();
         return;
     }
+    m_numberDigits = digits;
     showChunkMargin(show);
 }
 
 void EditorPane::showChunkMargin(bool show)
 {
-    setViewportMargins(show ? MarginWidth : 0, 0, 0, 0);
+    setViewportMargins(show ? marginWidth() : 0, 0, 0, 0);
     const QRect r = contentsRect();
-    m_margin->setGeometry(r.left(), r.top(), MarginWidth, r.height());
+    m_margin->setGeometry(r.left(), r.top(), marginWidth(), r.height());
     m_margin->setVisible(show);
 }
 
@@ -765,26 +826,50 @@ void EditorPane::paintChunkMargin(QPaintEvent *event)
 {
     QPainter p(m_margin);
     p.fillRect(event->rect(), palette().base());
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(palette().color(QPalette::Disabled, QPalette::Text));
-    pen.setWidthF(1.2);
-    p.setPen(pen);
+    const QColor faint = palette().color(QPalette::Disabled, QPalette::Text);
+    const int numbers = numbersWidth();
     const int lineHeight = fontMetrics().height();
-    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    QTextBlock b = firstVisibleBlock();
+    int line = m_lineNumbers && b.isValid() ? lineNumberAt(b.position()) : 0;
+    const int caretLine = m_lineNumbers ? lineNumberAt(textCursor().position()) : 0;
+    QFont bold = font();
+    bold.setBold(true);
+    bool first = true;
+    for (; b.isValid(); b = b.next()) {
+        const bool continuation = isContinuation(b.position());
+        if (!first && !continuation)
+            ++line;
+        first = false;
         const QRectF box = blockBoundingGeometry(b).translated(contentOffset());
         if (box.top() > event->rect().bottom())
             break;
-        if (!b.isVisible() || box.bottom() < event->rect().top() || !isContinuation(b.position()))
+        if (!b.isVisible() || box.bottom() < event->rect().top())
+            continue;
+        if (m_lineNumbers && !continuation) {
+            const bool current = line == caretLine;
+            p.setFont(current ? bold : font());
+            p.setPen(current ? palette().color(QPalette::Text) : faint);
+            p.drawText(QRectF(0, box.top(), numbers - NumberPadding / 2.0, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(line));
+        }
+        if (!continuation)
             continue;
         // A small hook: down from the line above, then right towards the text.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(faint);
+        pen.setWidthF(1.2);
+        p.setPen(pen);
+        const double x = numbers;
         const double y = box.top() + lineHeight / 2.0;
         QPainterPath hook;
-        hook.moveTo(HookStem, box.top() - 2);
-        hook.lineTo(HookStem, y);
-        hook.lineTo(HookTip, y);
+        hook.moveTo(x + HookStem, box.top() - 2);
+        hook.lineTo(x + HookStem, y);
+        hook.lineTo(x + HookTip, y);
         p.drawPath(hook);
-        p.drawLine(QPointF(HookTip - 2.5, y - 2.5), QPointF(HookTip, y));
-        p.drawLine(QPointF(HookTip - 2.5, y + 2.5), QPointF(HookTip, y));
+        p.drawLine(QPointF(x + HookTip - 2.5, y - 2.5), QPointF(x + HookTip, y));
+        p.drawLine(QPointF(x + HookTip - 2.5, y + 2.5), QPointF(x + HookTip, y));
+        p.restore();
     }
 }
 

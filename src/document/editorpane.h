@@ -95,6 +95,20 @@ public:
     void undo();
     void redo();
 
+    /// Shows the file's line numbers in the margin on the left (a line shown
+    /// in chunks is numbered once, at its first chunk); the number of the
+    /// caret's line stands out.
+    void setLineNumbers(bool on);
+    bool lineNumbers() const { return m_lineNumbers; }
+    /// The file line (from 1) of the block holding document position \a position.
+    int lineNumberAt(int position) const;
+
+    /// A tool's first look at each key the user presses in the pane (not the
+    /// text that commands type): returns true when it used the key, which the
+    /// pane then leaves alone. One at a time; an empty one removes it.
+    using KeyFilter = std::function<bool(QKeyEvent *)>;
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
     /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
     void setWrapping(bool wrap);
 
@@ -113,6 +127,8 @@ signals:
     /// follows the text's changes piece by piece (the colours) starts over.
     void rewritten();
     void doubleClicked();
+    /// A key the user pressed typed \a text into the pane.
+    void keyTyped(const QString &text);
     void escapePressed();
     /// The pop-up menu is asked for: at the pointer when the right button is
     /// released, at the caret for Shift+F10 and the Menu key.
@@ -150,15 +166,20 @@ private:
     void stepHistory(void (QPlainTextEdit::*step)());
     QString selectedLines(const QTextCursor &cursor) const;
     void onContentsChange(int position, int removed, int added);
-    void beginNewText(bool chunked);
+    /// Before a new text: \a digits is the length of the new text's last
+    /// block number when known (0 when not).
+    void beginNewText(bool chunked, int digits = 0);
     void finishNewText(const std::vector<int> &cuts);
     void followChunkBreaks(int position, int removed, int added);
     void settleChunks(int from, int to);
     int newChunkMark(QTextBlockFormat &format);
     bool moveWithinLine(QKeyEvent *event);
+    void handleKey(QKeyEvent *event);
     QPoint caretMenuPoint() const;
     void updateChunkMargin();
     void showChunkMargin(bool show);
+    int marginWidth() const;
+    int numbersWidth() const;
     friend class ChunkMargin;
     void paintChunkMargin(QPaintEvent *event);
 
@@ -176,4 +197,7 @@ private:
     mutable bool m_mapStale = true;
     mutable linechunks::ChunkMap m_map;
     QWidget *m_margin = nullptr;
+    KeyFilter m_keyFilter;
+    bool m_lineNumbers = false;
+    int m_numberDigits = 0;  // the digits the margin has room for
 };

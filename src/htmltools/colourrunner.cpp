@@ -4,6 +4,7 @@
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "htmltools/livecolour.h"
 #include "platform/colourvalue.h"
 
 #include <QCoreApplication>
@@ -224,6 +225,8 @@ void ColourRunner::plainColourText()
     }
     const QRgb normal = colourvalue::toQColor(m_env.state.settings.normalColour).rgb();
     ColourLayer::of(pane)->paint({{from, to, LookPaint::Mode::SetColourClearStyles, normal, 0}});
+    if (LiveColour *live = LiveColour::existing(pane))
+        live->showPlain();  // until the next edit
     pane->select(start, length);
     run.endHourglass();
     letEventsRun();

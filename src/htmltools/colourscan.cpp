@@ -1,6 +1,8 @@
 #include "htmltools/colourscan.h"
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -34,50 +36,30 @@ inline qsizetype findChar(const char16_t *p, qsizetype n, qsizetype from, char16
     return k < 0 ? -1 : i + k;
 }
 
-/// Finds a mark ("<", ">", a quote, or "<!") from a scan position that never
-/// moves backwards. It searches for the mark's last character (the "!" of
-/// "<!" is rarer in a page than "<") and remembers the next occurrence, so a
-/// mark that does not occur again is not searched for to the end of the text
-/// on every step. Positions are 1-based; 0 means none.
+/// Finds a mark ("<", ">" or a quote) from a scan position that never moves
+/// backwards. It remembers the next occurrence, so a mark that does not occur
+/// again is not searched for to the end of the text on every step. Positions
+/// are 1-based; 0 means none.
 class MarkFinder
 {
 public:
-    /// A one-character mark.
-    MarkFinder(QStringView text, char16_t mark) : m_text(text.utf16()), m_size(text.size()), m_last(mark) {}
-    /// A two-character mark.
-    MarkFinder(QStringView text, char16_t first, char16_t last)
-        : m_text(text.utf16()), m_size(text.size()), m_first(first), m_last(last), m_pair(true)
-    {
-    }
+    MarkFinder(QStringView text, char16_t mark) : m_text(text.utf16()), m_size(text.size()), m_mark(mark) {}
 
-    /// The 1-based position of the first mark that starts at \a from or later.
+    /// The 1-based position of the first mark at \a from or later.
     qsizetype find(qsizetype from)
     {
         if (m_searchedFrom > 0 && from >= m_searchedFrom && (m_found == 0 || m_found >= from))
             return m_found;
         m_searchedFrom = from;
-        // A one-character mark at 1-based from or later has 0-based index
-        // from - 1 or later; the last character of a two-character mark, from.
-        if (!m_pair) {
-            m_found = findChar(m_text, m_size, from - 1, m_last) + 1;
-            return m_found;
-        }
-        m_found = 0;
-        for (qsizetype j = from; (j = findChar(m_text, m_size, j, m_last)) >= 0; ++j) {
-            if (j >= 1 && m_text[j - 1] == m_first) {
-                m_found = j;
-                break;
-            }
-        }
+        // A mark at 1-based from or later has 0-based index from - 1 or later.
+        m_found = findChar(m_text, m_size, from - 1, m_mark) + 1;
         return m_found;
     }
 
 private:
     const char16_t *m_text;
     qsizetype m_size;
-    char16_t m_first = 0;
-    char16_t m_last;
-    bool m_pair = false;
+    char16_t m_mark;
     qsizetype m_searchedFrom = 0;
     qsizetype m_found = 0;
 };
@@ -159,6 +141,103 @@ void overlay(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> 
         out.push_back(top[t++]);
 }
 
+/// The tag pass, from a point where it can start: the start of the scan, or
+/// just after a paint. It may stop at any later such point, and start there
+/// again, with the same outcome as a run through.
+struct TagPass {
+    QStringView text;
+    qsizetype e;  // the range end
+    qsizetype from;
+    qsizetype pending;
+    int opens = 0;  // "<" found since the last paint
+    TagState state = TagState::InTag;
+    qsizetype lastStart = 0;
+    qsizetype lastLength = 0;
+
+    /// From the scan start \a p (1-based).
+    TagPass(QStringView t, qsizetype end, qsizetype p) : text(t), e(end), from(p), pending(p - 1) {}
+    /// Just after a paint that ended at 1-based \a close.
+    TagPass(QStringView t, qsizetype end, qsizetype close, bool afterComment)
+        : text(t), e(end), from(close), pending(close),
+          state(afterComment ? TagState::AfterComment : TagState::AfterTag)
+    {
+    }
+
+    /// Paints into \a tags. \a cancelled is asked on every step: true stops
+    /// the run, which then returns false. After each paint that the pass goes
+    /// on from, \a atPoint(close, afterComment) is asked whether to stop there.
+    template <typename Cancelled, typename AtPoint>
+    bool run(std::vector<ColourSpan> &tags, Cancelled cancelled, AtPoint atPoint)
+    {
+        MarkFinder lt(text, u'<');
+        MarkFinder gt(text, u'>');
+        const qsizetype size = text.size();
+        bool found = false;
+        do {
+            const qsizetype open = lt.find(from);
+            if (cancelled())
+                return false;
+            found = open > 0 && open < e;
+            if (found) {
+                pending = open - 1;
+                ++opens;
+                state = TagState::InTag;
+                from = open + 1;
+            }
+            // The first "<!" from here starts where the first "<" does when
+            // the "<" is followed by "!" (and when there is neither).
+            if (open == 0 || (open < size && text[open] == u'!'))
+                state = open == 0 ? TagState::LastTag : TagState::InComment;
+            const qsizetype nextOpen = lt.find(from);
+            qsizetype close = gt.find(from);
+            if (watchesForOpen(state) && nextOpen < close) {
+                state = TagState::Interrupted;  // by another "<" (or no "<" follows: nothing yet)
+                close = nextOpen;
+            }
+            if (close > 0) {
+                paint(tags, pending, close - pending, paintKind(state, opens));
+                lastStart = pending;
+                lastLength = close - pending;
+                pending = close;
+                opens = 0;
+                state = state == TagState::InComment ? TagState::AfterComment : TagState::AfterTag;
+                from = close;
+                if (found && atPoint(close, state == TagState::AfterComment))
+                    return true;
+            }
+        } while (found);
+        return true;
+    }
+};
+
+/// The quote pass from 1-based \a q, outside quotes: pairs of quotes before
+/// the range end \a e. After each pair \a atPair(close) (1-based) is asked
+/// whether to stop.
+template <typename Step, typename AtPair>
+void runQuotePass(QStringView text, qsizetype e, qsizetype q, std::vector<ColourSpan> &quotes, Step step,
+                  AtPair atPair)
+{
+    MarkFinder quote(text, u'"');
+    qsizetype open = 0;
+    bool inside = false;
+    for (;;) {
+        const qsizetype k = quote.find(q);
+        step();
+        if (!(k > 0 && k < e))
+            break;
+        if (inside) {
+            paint(quotes, open - 1, k - open + 1, ColourKind::Container);
+            inside = false;
+            if (atPair(k))
+                return;
+        } else {
+            open = k;
+            inside = true;
+        }
+        q = k + 1;
+    }
+}
+
 }  // namespace
 
 ColourRange chooseRange(int selStart, int selLength, int textLength)
@@ -202,9 +281,6 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
 
     const qsizetype e = range.end;
     const qsizetype p = qsizetype(range.scanFrom) + 1;
-    MarkFinder lt(text, u'<');
-    MarkFinder gt(text, u'>');
-    MarkFinder commentMark(text, u'<', u'!');
     // Due on the first step (a cancel asked for before the run is seen at
     // once), then every checkInterval steps.
     auto due = [&, count = checkInterval - 1]() mutable {
@@ -217,100 +293,314 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
     // Tag pass. Positions are 1-based, as the finders give them.
     std::vector<ColourSpan> &tags = m_tags;
     tags.clear();
-    qsizetype from = p;
     // The pending paint starts where the scan does: were it the start of the
     // text, a selection holding no "<" would have the text before it, from the
     // very start, painted as a tag or an error.
-    qsizetype pending = p - 1;
-    int opens = 0;  // "<" found since the last paint
-    TagState state = TagState::InTag;
-    bool found = false;
-    do {
-        const qsizetype open = lt.find(from);
-        const qsizetype comment = commentMark.find(from);
-        if (due() && checkCancel()) {
-            result.spans = tags;
-            result.cancelled = true;
-            return result;
-        }
-        found = open > 0 && open < e;
-        if (found) {
-            pending = open - 1;
-            ++opens;
-            state = TagState::InTag;
-            from = open + 1;
-        }
-        if (open == comment)
-            state = open == 0 ? TagState::LastTag : TagState::InComment;
-        const qsizetype nextOpen = lt.find(from);
-        qsizetype close = gt.find(from);
-        if (watchesForOpen(state) && nextOpen < close) {
-            state = TagState::Interrupted;  // by another "<" (or no "<" follows: nothing yet)
-            close = nextOpen;
-        }
-        if (close > 0) {
-            paint(tags, pending, close - pending, paintKind(state, opens));
-            result.lastStart = int(pending);
-            result.lastLength = int(close - pending);
-            pending = close;
-            opens = 0;
-            state = state == TagState::InComment ? TagState::AfterComment : TagState::AfterTag;
-            from = close;
-        }
-    } while (found);
+    TagPass pass(text, e, p);
+    const bool ran = pass.run(tags, [&] { return due() && checkCancel(); }, [](qsizetype, bool) { return false; });
+    if (pass.lastLength > 0) {
+        result.lastStart = int(pass.lastStart);
+        result.lastLength = int(pass.lastLength);
+    }
+    if (!ran) {
+        result.spans = tags;
+        result.cancelled = true;
+        return result;
+    }
 
     // Quote pass.
     std::vector<ColourSpan> &quotes = m_quotes;
     quotes.clear();
-    MarkFinder quote(text, u'"');
-    qsizetype q = p;
-    qsizetype open = 0;
-    bool inside = false;
-    for (;;) {
-        const qsizetype k = quote.find(q);
+    runQuotePass(text, e, p, quotes, [&] {
         if (due())
             checkCancel();  // lets events run; a cancel now waits for the next run
-        if (!(k > 0 && k < e))
-            break;
-        if (inside) {
-            paint(quotes, open - 1, k - open + 1, ColourKind::Container);
-            inside = false;
-        } else {
-            open = k;
-            inside = true;
-        }
-        q = k + 1;
-    }
+    }, [](qsizetype) { return false; });
     overlay(tags, quotes, result.spans);
     return result;
 }
 
+namespace {
+
+struct StylePair {
+    const char16_t *open;
+    const char16_t *close;
+    quint8 style;
+};
+constexpr StylePair stylePairs[] = {
+    {u"<B>", u"</B>", Bold}, {u"<I>", u"</I>", Italic}, {u"<U>", u"</U>", Underline}};
+
+/// The pairs of one style from \a from on; after each pair \a atPair(closing
+/// tag's index) is asked whether to stop.
+template <typename AtPair>
+void runStylePass(QStringView text, const StylePair &pair, qsizetype from, std::vector<StyleSpan> &out,
+                  AtPair atPair)
+{
+    const QStringView open(pair.open);
+    const QStringView close(pair.close);
+    for (;;) {
+        const qsizetype a = text.indexOf(open, from, Qt::CaseInsensitive);
+        if (a < 0)
+            break;
+        const qsizetype f = text.indexOf(close, a, Qt::CaseInsensitive);
+        if (f < 0)
+            break;
+        out.push_back({int(a), int(f + close.size() - a), pair.style});
+        from = f;
+        if (atPair(f))
+            return;
+    }
+}
+
+}  // namespace
+
 std::vector<StyleSpan> smartStyles(QStringView text)
 {
-    struct Pair {
-        const char16_t *open;
-        const char16_t *close;
-        quint8 style;
-    };
-    static constexpr Pair pairs[] = {
-        {u"<B>", u"</B>", Bold}, {u"<I>", u"</I>", Italic}, {u"<U>", u"</U>", Underline}};
     std::vector<StyleSpan> out;
-    for (const Pair &pair : pairs) {
-        const QStringView open(pair.open);
-        const QStringView close(pair.close);
-        qsizetype from = 0;
-        for (;;) {
-            const qsizetype a = text.indexOf(open, from, Qt::CaseInsensitive);
-            if (a < 0)
-                break;
-            const qsizetype f = text.indexOf(close, a, Qt::CaseInsensitive);
-            if (f < 0)
-                break;
-            out.push_back({int(a), int(f + close.size() - a), pair.style});
-            from = f;
-        }
-    }
+    for (const StylePair &pair : stylePairs)
+        runStylePass(text, pair, 0, out, [](qsizetype) { return false; });
     return out;
+}
+
+namespace {
+
+/// Puts \a fresh in the place of \a v[from, to) and moves what follows by \a delta.
+template <typename T, typename Shift>
+void splice(std::vector<T> &v, size_t from, size_t to, const std::vector<T> &fresh, int delta, Shift shift)
+{
+    const auto at = v.begin() + qsizetype(from);
+    const size_t common = std::min(to - from, fresh.size());
+    std::copy(fresh.begin(), fresh.begin() + qsizetype(common), at);
+    if (fresh.size() > common)
+        v.insert(at + qsizetype(common), fresh.begin() + qsizetype(common), fresh.end());
+    else
+        v.erase(at + qsizetype(common), v.begin() + qsizetype(to));
+    if (delta != 0) {
+        for (auto it = v.begin() + qsizetype(from + fresh.size()); it != v.end(); ++it)
+            shift(*it, delta);
+    }
+}
+
+template <typename Span>
+int spanEnd(const Span &s)
+{
+    return s.start + s.length;
+}
+
+/// The index of the first span of \a v (sorted, not overlapping) that ends after \a pos.
+template <typename Span>
+size_t firstEndingAfter(const std::vector<Span> &v, int pos)
+{
+    return size_t(std::upper_bound(v.begin(), v.end(), pos, [](int p, const Span &s) { return p < spanEnd(s); })
+                  - v.begin());
+}
+
+/// The spans of \a v that meet [from, to), cut to it.
+template <typename Span>
+void clipped(const std::vector<Span> &v, int from, int to, std::vector<Span> &out)
+{
+    for (size_t i = firstEndingAfter(v, from); i < v.size() && v[i].start < to; ++i) {
+        Span s = v[i];
+        const int end = std::min(spanEnd(s), to);
+        s.start = std::max(s.start, from);
+        s.length = end - s.start;
+        out.push_back(s);
+    }
+}
+
+}  // namespace
+
+void LiveScan::setStyles(bool on)
+{
+    m_withStyles = on;
+    if (!on) {
+        for (auto &list : m_styles)
+            list.clear();
+    }
+}
+
+void LiveScan::scanAll(QStringView text)
+{
+    const qsizetype e = text.size();
+    m_tags.clear();
+    m_points.clear();
+    TagPass(text, e, 1).run(m_tags, [] { return false; }, [this](qsizetype close, bool afterComment) {
+        m_points.push_back({int(close), afterComment});
+        return false;
+    });
+    m_quotes.clear();
+    runQuotePass(text, e, 1, m_quotes, [] {}, [](qsizetype) { return false; });
+    for (size_t i = 0; i < 3; ++i) {
+        m_styles[i].clear();
+        if (m_withStyles)
+            runStylePass(text, stylePairs[i], 0, m_styles[i], [](qsizetype) { return false; });
+    }
+}
+
+std::pair<int, int> LiveScan::update(QStringView text, int position, int removed, int added)
+{
+    const int delta = added - removed;
+    const int editEnd = position + added;
+    std::pair<int, int> changed{position, editEnd};
+    updateTags(text, position, delta, editEnd, changed);
+    updateQuotes(text, position, delta, editEnd, changed);
+    if (m_withStyles)
+        updateStyles(text, position, delta, editEnd, changed);
+    changed.first = std::max(0, changed.first);
+    changed.second = std::min(int(text.size()), changed.second);
+    return changed;
+}
+
+void LiveScan::updateTags(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed)
+{
+    // The last point whose paint ended before the edit.
+    const size_t candidates = size_t(std::upper_bound(m_points.begin(), m_points.end(), position,
+                                                [](int pos, const TagPoint &t) { return pos < t.close; })
+                               - m_points.begin());
+    // A paint up to a ">" was made because a "<" comes after it, one up to
+    // an interrupting "<" because a ">" comes after that: a point whose
+    // mark the edit took away is no point to start from.
+    const qsizetype lastOpen = text.lastIndexOf(u'<');
+    const qsizetype lastClose = text.lastIndexOf(u'>');
+    size_t keep = candidates;
+    while (keep > 0) {
+        const TagPoint &point = m_points[keep - 1];
+        if (point.afterComment || (text[point.close - 1] == u'>' ? lastOpen : lastClose) >= point.close)
+            break;
+        --keep;
+    }
+    std::vector<ColourSpan> fresh;
+    std::vector<TagPoint> freshPoints;
+    size_t firstSpan = 0;
+    std::optional<TagPass> pass;
+    if (keep == 0) {
+        pass.emplace(text, text.size(), 1);
+        changed.first = 0;
+    } else {
+        const TagPoint from = m_points[keep - 1];
+        // The paint that ended at the point starts at least two characters
+        // before its end; a later paint may have cut off its last one.
+        firstSpan = size_t(std::lower_bound(m_tags.begin(), m_tags.end(), from.close - 1,
+                                            [](const ColourSpan &s, int pos) { return s.start < pos; })
+                           - m_tags.begin());
+        if (firstSpan > 0) {
+            --firstSpan;
+            fresh.push_back(m_tags[firstSpan]);
+            fresh.back().length = from.close - fresh.back().start;
+        }
+        pass.emplace(text, text.size(), from.close, from.afterComment);
+        changed.first = std::min(changed.first, from.close - 1);
+    }
+    size_t stop = m_points.size();
+    pass->run(fresh, [] { return false; }, [&](qsizetype close, bool afterComment) {
+        freshPoints.push_back({int(close), afterComment});
+        if (close - 1 < editEnd)
+            return false;
+        const int oldClose = int(close) - delta;
+        const auto it = std::lower_bound(m_points.begin() + qsizetype(keep), m_points.end(), oldClose,
+                                         [](const TagPoint &t, int pos) { return t.close < pos; });
+        if (it == m_points.end() || it->close != oldClose || it->afterComment != afterComment)
+            return false;
+        stop = size_t(it - m_points.begin());
+        return true;
+    });
+    if (stop == m_points.size()) {
+        m_tags.resize(firstSpan);
+        m_tags.insert(m_tags.end(), fresh.begin(), fresh.end());
+        m_points.resize(keep);
+        m_points.insert(m_points.end(), freshPoints.begin(), freshPoints.end());
+        changed.second = int(text.size());
+        return;
+    }
+    // What the old run painted after the point follows, moved; its first
+    // paint may cut the last fresh one short, as it did before.
+    const int oldClose = m_points[stop].close;
+    size_t tail = size_t(std::lower_bound(m_tags.begin(), m_tags.end(), oldClose - 1,
+                                          [](const ColourSpan &s, int pos) { return s.start < pos; })
+                         - m_tags.begin());
+    if (tail < m_tags.size()) {
+        const ColourSpan &next = m_tags[tail++];
+        paint(fresh, next.start + delta, next.length, next.kind);
+    }
+    changed.second = std::max(changed.second, oldClose + delta);
+    splice(m_tags, firstSpan, tail, fresh, delta, [](ColourSpan &s, int d) { s.start += d; });
+    splice(m_points, keep, stop + 1, freshPoints, delta, [](TagPoint &t, int d) { t.close += d; });
+}
+
+void LiveScan::updateQuotes(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed)
+{
+    // The last pair that closed before the edit (and not with the text's last character, which pairs with none).
+    const size_t keep = firstEndingAfter(m_quotes, std::min(position, int(text.size()) - 1));
+    const qsizetype q = keep == 0 ? 1 : spanEnd(m_quotes[keep - 1]) + 1;
+    changed.first = std::min(changed.first, int(q) - 1);
+    std::vector<ColourSpan> fresh;
+    size_t stop = m_quotes.size();
+    runQuotePass(text, text.size(), q, fresh, [] {}, [&](qsizetype k) {
+        if (k - 1 < editEnd)
+            return false;
+        const int oldEnd = int(k) - delta;
+        const size_t i = firstEndingAfter(m_quotes, oldEnd - 1);
+        if (i < keep || i >= m_quotes.size() || spanEnd(m_quotes[i]) != oldEnd)
+            return false;
+        stop = i;
+        return true;
+    });
+    if (stop == m_quotes.size()) {
+        m_quotes.resize(keep);
+        m_quotes.insert(m_quotes.end(), fresh.begin(), fresh.end());
+        changed.second = int(text.size());
+        return;
+    }
+    changed.second = std::max(changed.second, spanEnd(m_quotes[stop]) + delta);
+    splice(m_quotes, keep, stop + 1, fresh, delta, [](ColourSpan &s, int d) { s.start += d; });
+}
+
+void LiveScan::updateStyles(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed)
+{
+    for (size_t n = 0; n < 3; ++n) {
+        std::vector<StyleSpan> &spans = m_styles[n];
+        const int closeLength = int(QStringView(stylePairs[n].close).size());
+        // The last pair that ended before the edit; the search goes on from its closing tag.
+        const size_t keep = firstEndingAfter(spans, position);
+        const qsizetype from = keep == 0 ? 0 : spanEnd(spans[keep - 1]) - closeLength;
+        changed.first = std::min(changed.first, int(from));
+        std::vector<StyleSpan> fresh;
+        size_t stop = spans.size();
+        runStylePass(text, stylePairs[n], from, fresh, [&](qsizetype f) {
+            if (f < editEnd)
+                return false;
+            const int oldEnd = int(f) + closeLength - delta;
+            const size_t i = firstEndingAfter(spans, oldEnd - 1);
+            if (i < keep || i >= spans.size() || spanEnd(spans[i]) != oldEnd)
+                return false;
+            stop = i;
+            return true;
+        });
+        if (stop == spans.size()) {
+            spans.resize(keep);
+            spans.insert(spans.end(), fresh.begin(), fresh.end());
+            changed.second = int(text.size());
+            continue;
+        }
+        changed.second = std::max(changed.second, spanEnd(spans[stop]) + delta);
+        splice(spans, keep, stop + 1, fresh, delta, [](StyleSpan &s, int d) { s.start += d; });
+    }
+}
+
+void LiveScan::spansIn(int from, int to, std::vector<ColourSpan> &out) const
+{
+    std::vector<ColourSpan> tags;
+    std::vector<ColourSpan> quotes;
+    clipped(m_tags, from, to, tags);
+    clipped(m_quotes, from, to, quotes);
+    overlay(tags, quotes, out);
+}
+
+void LiveScan::stylesIn(quint8 style, int from, int to, std::vector<StyleSpan> &out) const
+{
+    for (size_t n = 0; n < 3; ++n) {
+        if (stylePairs[n].style == style)
+            clipped(m_styles[n], from, to, out);
+    }
 }
 
 const char *kindName(ColourKind kind)

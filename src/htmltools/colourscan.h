@@ -104,6 +104,49 @@ private:
 /// then italic, then underline); spans of different styles may overlap.
 std::vector<StyleSpan> smartStyles(QStringView text);
 
+/// Colour text and the smart colour pass of a whole text, kept up to date
+/// through edits: after an edit the passes start again from the last point
+/// before it where they stood still (just after a tag, a pair of quotes or a
+/// style pair) and run only until they stand as they stood before the edit,
+/// beyond it; the rest is the old result moved. The outcome is always that
+/// of colourText() over the whole text and smartStyles().
+class LiveScan
+{
+public:
+    /// Whether the smart colour styles are kept as well.
+    void setStyles(bool on);
+    bool styles() const { return m_withStyles; }
+
+    /// Scans the whole of \a text.
+    void scanAll(QStringView text);
+    /// After the characters [\a position, \a position + \a removed) of the
+    /// text last seen were replaced by the \a added characters now at
+    /// \a position of \a text: scans again what the edit may have changed.
+    /// Returns the range of \a text whose looks may differ from before the
+    /// edit (the edited characters among them).
+    std::pair<int, int> update(QStringView text, int position, int removed, int added);
+
+    /// The colour text spans inside [from, to), cut to it (sorted, not overlapping).
+    void spansIn(int from, int to, std::vector<ColourSpan> &out) const;
+    /// The style spans of \a style that meet [from, to), cut to it.
+    void stylesIn(quint8 style, int from, int to, std::vector<StyleSpan> &out) const;
+
+private:
+    struct TagPoint {
+        int close;  // 1-based position of the paint's last character
+        bool afterComment;
+    };
+    void updateTags(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed);
+    void updateQuotes(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed);
+    void updateStyles(QStringView text, int position, int delta, int editEnd, std::pair<int, int> &changed);
+
+    bool m_withStyles = false;
+    std::vector<ColourSpan> m_tags;
+    std::vector<TagPoint> m_points;  // where the tag pass can start again
+    std::vector<ColourSpan> m_quotes;
+    std::vector<StyleSpan> m_styles[3];  // bold, italic, underline
+};
+
 /// Name of a kind as used in span listings ("Tag", "Container" ...).
 const char *kindName(ColourKind kind);
 

@@ -1,5 +1,7 @@
 #include "options/optionsdialog.h"
 
+#include "options/editingaidsettings.h"
+
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "command/dispatcher.h"
@@ -178,6 +180,8 @@ QWidget *OptionsDialog::editorPage()
     // Kept in the per-user store, not in the settings file.
     m_runPageScripts = check(tr(RunPageScripts), false, page);
     layout->addWidget(m_runPageScripts);
+    m_colourAsYouType = check(tr(ColourAsYouType), false, page);
+    layout->addWidget(m_colourAsYouType);
     layout->addStretch();
     return page;
 }
@@ -308,6 +312,7 @@ void OptionsDialog::fill()
     }
     m_smartColour->setChecked(s.smartColour);
     m_runPageScripts->setChecked(PageView::scriptsAllowed(m_env.userStore));
+    m_colourAsYouType->setChecked(m_env.state.part<EditingAidSettings>().colourAsYouType);
     m_wordWrapAtOpening = s.wordWrap;
 }
 
@@ -404,6 +409,11 @@ void OptionsDialog::saveSetup()
             doc->switchEditorPanes();
     }
     PageView::setScriptsAllowed(m_env.userStore, m_runPageScripts->isChecked());
+    if (EditingAidSettings &aids = m_env.state.part<EditingAidSettings>();
+        aids.colourAsYouType != m_colourAsYouType->isChecked()) {
+        aids.colourAsYouType = m_colourAsYouType->isChecked();
+        aids.change(m_env.userStore);
+    }
     for (OptionsPage *page : std::as_const(m_toolPages))
         page->save();
     m_env.run(QString::fromLatin1(kw::Savesetup));

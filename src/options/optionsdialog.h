@@ -44,6 +44,8 @@ public:
     static constexpr const char *CleanRun = "Clean Run !";
     /// The check box of the per-user option whether the quick view runs a page's scripts.
     static constexpr const char *RunPageScripts = "Run Page Scripts in &Quick View";
+    /// The check box of the per-user option of colouring as one types.
+    static constexpr const char *ColourAsYouType = "C&olour As You Type";
     static constexpr int HelpContext = 123;
     static constexpr int ColourCount = 8;
     /// The colour labels in order: five text colours, then three pull-down backgrounds.
@@ -104,6 +106,7 @@ private:
     std::array<ColourValue, ColourCount> m_colours{};
     QCheckBox *m_smartColour = nullptr;
     QCheckBox *m_runPageScripts = nullptr;
+    QCheckBox *m_colourAsYouType = nullptr;
     QList<OptionsPage *> m_toolPages;
 };
 

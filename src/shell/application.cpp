@@ -8,6 +8,7 @@
 #include "storage/settings.h"
 #include "options/setupstore.h"
 #include "htmltools/colourrunner.h"
+#include "htmltools/editingaids.h"
 #include "platform/paths.h"
 #include "platform/programfolder.h"
 #include "shell/documentmenus.h"
@@ -136,6 +137,7 @@ DocumentWindow *Application::createDocument()
     connect(doc, &DocumentWindow::quickViewShown, this, [this, doc] { quickview::showQuickViewTab(m_env, *doc); });
     m_windows[index - 1] = doc;
     m_mainWindow->addDocument(doc);
+    editingaids::attach(m_env, *doc);
     return doc;
 }
 

@@ -5,6 +5,7 @@
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "options/editingaidsettings.h"
 #include "output/quickview.h"
 #include "htmltools/colourrunner.h"
 #include "platform/productinfo.h"
@@ -52,6 +53,34 @@ QAction *handlerItem(QMenu *menu, const QString &caption, Handler handler, const
 }
 
 QKeySequence key(const char *text) { return QKeySequence(QString::fromLatin1(text)); }
+
+/// View > Editing Aids: each aid an item that turns it on or off for every
+/// document, checked while on.
+void addEditingAids(Application &app, QMenu *view)
+{
+    QMenu *aids = view->addMenu(QObject::tr("Editing &Aids"));
+    const struct {
+        const char *caption;
+        bool EditingAidSettings::*on;
+    } items[] = {
+        {QT_TR_NOOP("Colour As You &Type"), &EditingAidSettings::colourAsYouType},
+        {QT_TR_NOOP("Line &Numbers"), &EditingAidSettings::lineNumbers},
+        {QT_TR_NOOP("Show &Matching Tag"), &EditingAidSettings::showMatchingTag},
+        {QT_TR_NOOP("&Complete Tags"), &EditingAidSettings::completeTags},
+    };
+    for (const auto &item : items) {
+        QAction *a = aids->addAction(QObject::tr(item.caption));
+        a->setCheckable(true);
+        const auto on = item.on;
+        QObject::connect(aids, &QMenu::aboutToShow, a,
+                         [&app, a, on] { a->setChecked(app.state().part<EditingAidSettings>().*on); });
+        QObject::connect(a, &QAction::triggered, aids, [&app, on] {
+            EditingAidSettings &settings = app.state().part<EditingAidSettings>();
+            settings.*on = !(settings.*on);
+            settings.change(app.userStore());
+        }, Qt::QueuedConnection);
+    }
+}
 
 void fillWindowList(Application &app, QMenu *menu, QList<QAction *> &listed)
 {
@@ -174,6 +203,7 @@ Menus build(DocumentWindow &window, Application &app)
     commandItem(app, view, QObject::tr("&Quick View"), kw::command(kw::Quickview), key("Ctrl+Q"));
     handlerItem(view, QObject::tr("&Colour Text"), [&app] { menuentries::colourText(app); }, key("F12"));
     commandItem(app, view, QObject::tr("&Plain Colour Text"), kw::command(kw::Plaintext), key("F11"));
+    addEditingAids(app, view);
     view->addSeparator();
     commandItem(app, view, QObject::tr("&Preview in Browser"), kw::command(kw::Browser, "VIEW"), key("F4"));
     commandItem(app, view, QObject::tr("&Update Last Browser"), kw::command(kw::Browser, "UPDATE"), key("F5"));

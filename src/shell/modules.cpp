@@ -11,6 +11,7 @@
 #include "search/searchactions.h"
 #include "findinfiles/findinfilesactions.h"
 #include "htmltools/colouringactions.h"
+#include "htmltools/editingaids.h"
 #include "htmltools/importactions.h"
 #include "htmltools/pickeractions.h"
 #include "htmltools/propertiesactions.h"
@@ -30,6 +31,7 @@ void registerModuleActions(Application &app)
     registerEditingActions(app.env());
     registerWindowActions(app);
     registerColouringActions(app.env(), app.colourRunner());
+    editingaids::install(app.env());
     registerTagToolActions(app.env());
     registerPickerActions(app.env());
     wizardtable::registerWizardActions(app.env());

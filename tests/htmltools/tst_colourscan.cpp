@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace colourscan;
@@ -64,6 +65,7 @@ private slots:
     void smartPairs();
     void goldenPages_data();
     void goldenPages();
+    void liveScanFollowsEdits();
 };
 
 void TestColourScan::wholeText_data()
@@ -223,6 +225,45 @@ void TestColourScan::goldenPages()
         out.write(got.toUtf8());
     }
     QCOMPARE(got, readText(goldenPath));
+}
+
+void TestColourScan::liveScanFollowsEdits()
+{
+    // Random edits of random texts made of the characters the passes look
+    // for: after each, the live scan holds what a scan of the whole text gives.
+    QRandomGenerator random(27);
+    const QString alphabet = QStringLiteral("<<>>!\"\"bBiu/ \n-");
+    auto randomText = [&](int length) {
+        QString t;
+        for (int i = 0; i < length; ++i)
+            t += alphabet[random.bounded(int(alphabet.size()))];
+        if (random.bounded(3) == 0)
+            t.insert(random.bounded(int(t.size()) + 1), QStringLiteral("<b>x</B>"));
+        return t;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QString text = randomText(random.bounded(60));
+        LiveScan live;
+        live.setStyles(true);
+        live.scanAll(text);
+        for (int edit = 0; edit < 20; ++edit) {
+            const int position = random.bounded(int(text.size()) + 1);
+            const int removed = random.bounded(std::min<int>(8, int(text.size()) - position) + 1);
+            const QString added = randomText(random.bounded(6));
+            const QString before = text;
+            text.replace(position, removed, added);
+            const auto changed = live.update(text, position, removed, int(added.size()));
+            QVERIFY(changed.first <= position && changed.second >= position + added.size());
+            std::vector<ColourSpan> spans;
+            live.spansIn(0, int(text.size()), spans);
+            const ColourResult whole = colourText(text, chooseRange(0, 0, int(text.size())));
+            QVERIFY2(spans == whole.spans, qPrintable(before + QStringLiteral(" -> ") + text));
+            std::vector<StyleSpan> styles;
+            for (const quint8 style : {quint8(Bold), quint8(Italic), quint8(Underline)})
+                live.stylesIn(style, 0, int(text.size()), styles);
+            QVERIFY2(styles == smartStyles(text), qPrintable(before + QStringLiteral(" -> ") + text));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestColourScan)
