@@ -2,6 +2,7 @@
 // colour as you type (an ordinary one, and a quote that changes the colours
 // to the end of the page), opening with it on, the caret moved into a tag with
 // the matching tag shown, and the completion pop-up. Run with bench/run.sh.
+#include "benchapp.h"
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -70,15 +71,7 @@ void close(Application &app, DocumentWindow *doc)
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("VORNIC_HOME"))
-        qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
-    QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VornicBench"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    benchsupport::BenchApplication qapp(argc, argv);
     benchsupport::requireCorpus({"page-10mb.html", "oneline-2mb.html"});
     Application app(Application::Mode::Test);
     app.mainWindow()->resize(1024, 768);

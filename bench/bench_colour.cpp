@@ -2,6 +2,7 @@
 // (the pages of Debian's python3.11-doc concatenated to 10 MiB, and 2 MiB of
 // them with every line break removed). Prints the median of several runs for
 // each figure. Run with bench/run.sh.
+#include "benchapp.h"
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -34,15 +35,7 @@ void redraw(EditorPane *pane)
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();  // as the editor itself does (VORNIC_NO_ALLOCATOR_TUNING=1: without)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("VORNIC_HOME"))
-        qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
-    QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VornicBench"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    benchsupport::BenchApplication qapp(argc, argv);
     benchsupport::requireCorpus({"page-10mb.html", "oneline-2mb.html"});
 
     std::printf("rss at start: %ld MB\n", residentMb());

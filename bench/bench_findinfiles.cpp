@@ -5,6 +5,7 @@
 // the pages, files written with their backup copies. Prints medians.
 //
 // Run: build-bench/bench/bench_findinfiles
+#include "benchapp.h"
 #include "benchsupport.h"
 
 #include "findinfiles/findinfilesactions.h"
@@ -103,15 +104,7 @@ RunTimes runOnce(Application &app, const FindInFilesChoice &choice)
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("VORNIC_HOME"))
-        qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
-    QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VornicBench"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    benchsupport::BenchApplication qapp(argc, argv);
     if (!QFileInfo(QLatin1String(Pages)).isDir()) {
         std::fprintf(stderr, "No pages in %s: apt-get install -y python3.11-doc\n", Pages);
         return 1;

@@ -3,6 +3,7 @@
 // each through checkPage as the worker thread runs it; then CHECKPAGE on the
 // 10 MB page in a live window, with the longest time the window's event loop
 // waited meanwhile. Run with bench/run.sh.
+#include "benchapp.h"
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -38,20 +39,12 @@ pagecheck::CheckRequest request(const char *name, bool spelling)
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("VORNIC_HOME"))
-        qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
-    QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VornicBench"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    benchsupport::BenchApplication qapp(argc, argv);
     benchsupport::requireCorpus({"page-10mb.html", "page-50kb.html"});
 
     pagecheck::TidyChecker tidy;
     pagecheck::HunspellDictionaries dictionaries(pagecheck::HunspellDictionaries::systemFolders(),
-                                                 home.filePath(QStringLiteral("words.txt")));
+                                                 qapp.home().filePath(QStringLiteral("words.txt")));
     const pagecheck::CheckServices services{&tidy, &dictionaries};
 
     const pagecheck::CheckRequest big = request("page-10mb.html", false);

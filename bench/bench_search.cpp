@@ -2,6 +2,7 @@
 // corpus file page-10mb.html of bench/make-corpus.sh: the pages of Debian's
 // python3.11-doc concatenated), each end to end through its command in a live
 // pane. Prints the median of several runs. Run with bench/run.sh.
+#include "benchapp.h"
 #include "benchsupport.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
@@ -54,15 +55,7 @@ void redraw(EditorPane *pane)
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();  // as the editor itself does (VORNIC_NO_ALLOCATOR_TUNING=1: without)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("VORNIC_HOME"))
-        qputenv("VORNIC_HOME", (home.path() + u'/').toUtf8());
-    QApplication qapp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VornicBench"));
-    QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
+    benchsupport::BenchApplication qapp(argc, argv);
     const QString page = benchsupport::corpusText("page-10mb.html");
     // VORNIC_BENCH_ONLY=replace runs the Replace All figures alone (for a profiler).
     const QByteArray only = qgetenv("VORNIC_BENCH_ONLY");
@@ -152,7 +145,7 @@ int main(int argc, char **argv)
 
     if (wanted("print")) {
         reset(page);
-        app.state().part<PrintSetup>().outputPdf = home.filePath(QStringLiteral("page.pdf"));
+        app.state().part<PrintSetup>().outputPdf = qapp.home().filePath(QStringLiteral("page.pdf"));
         report("PRINT 10 MB page to PDF", measure(3, [&] { app.runCommand(QStringLiteral("PRINT")); }), "< 10000 ms");
         std::printf("  PDF size of the last job: %lld MB\n",
                     static_cast<long long>(QFileInfo(printlayout::numberedPdfPath(app.state().part<PrintSetup>().outputPdf,
