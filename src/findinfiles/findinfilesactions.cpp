@@ -164,13 +164,13 @@ void FindInFiles::showPending()
 QString FindInFiles::summary() const
 {
     const SearchTally &t = m_job->tally();
-    QString text = latin(Summary).arg(t.hits).arg(t.matched).arg(t.done - t.binary - t.tooLarge - t.unreadable);
+    QString text = latin(Summary).arg(matchCount(t.hits), fileCount(t.matched), fileCount(t.done - t.binary - t.tooLarge - t.unreadable));
     if (t.binary)
-        text += latin(SkippedBinary).arg(t.binary);
+        text += latin(SkippedBinary).arg(fileCount(t.binary));
     if (t.tooLarge)
-        text += latin(SkippedTooLarge).arg(t.tooLarge);
+        text += latin(SkippedTooLarge).arg(fileCount(t.tooLarge));
     if (t.unreadable)
-        text += latin(SkippedUnreadable).arg(t.unreadable);
+        text += latin(SkippedUnreadable).arg(fileCount(t.unreadable));
     if (m_job->wasStopped())
         text += latin(Stopped);
     return text;
@@ -351,7 +351,7 @@ void FindInFiles::replaceFound()
             break;
         }
     }
-    QStringList lines{latin(Replaced).arg(total).arg(changedFiles)};
+    QStringList lines{latin(Replaced).arg(matchCount(total), fileCount(changedFiles))};
     addGroup(lines, ChangedOpen, open);
     addGroup(lines, Backups, backups);
     addGroup(lines, SkippedChanged, changed);

@@ -24,12 +24,12 @@ class FindInFiles : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *Summary = "%1 matches in %2 files (%3 files searched)";
-    static constexpr const char *SkippedBinary = "; %1 files not text, skipped";
-    static constexpr const char *SkippedTooLarge = "; %1 files over the open limit, skipped";
-    static constexpr const char *SkippedUnreadable = "; %1 files could not be read";
+    static constexpr const char *Summary = "%1 in %2 (%3 searched)";
+    static constexpr const char *SkippedBinary = "; %1 not text, skipped";
+    static constexpr const char *SkippedTooLarge = "; %1 over the open limit, skipped";
+    static constexpr const char *SkippedUnreadable = "; %1 could not be read";
     static constexpr const char *Stopped = "; stopped";
-    static constexpr const char *Replaced = "Replaced %1 matches in %2 files.";
+    static constexpr const char *Replaced = "Replaced %1 in %2.";
     static constexpr const char *ChangedOpen = "Changed in their windows (not yet saved):";
     static constexpr const char *Backups = "Each changed file's backup copy is beside it, named after it with \".bak\":";
     static constexpr const char *SkippedChanged = "Left alone, changed since the search:";

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char *Searching = "Searching for \"%1\": %2 matches in %3 files";
+constexpr const char *Searching = "Searching for \"%1\": %2 in %3";
 constexpr int HitIndent = 16;
 constexpr int ShownRows = 14;
 // Of a long line, the text shown before the match is cut to about this many characters.
@@ -102,6 +102,16 @@ public:
 };
 }  // namespace
 
+QString matchCount(qint64 count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" match") : QStringLiteral(" matches"));
+}
+
+QString fileCount(qint64 count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+}
+
 ResultsPanel::ResultsPanel(ResultsModel *model, QWidget *parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("SearchResultsPanel"));
@@ -167,7 +177,7 @@ void ResultsPanel::setProgress(int done, qsizetype matches, int matchedFiles)
 {
     if (m_progress->maximum() > 0)
         m_progress->setValue(std::min(done, m_progress->maximum()));
-    m_status->setText(QString::fromLatin1(Searching).arg(m_what).arg(matches).arg(matchedFiles));
+    m_status->setText(QString::fromLatin1(Searching).arg(m_what, matchCount(matches), fileCount(matchedFiles)));
 }
 
 void ResultsPanel::end(const QString &summary)

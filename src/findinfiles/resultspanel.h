@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+/// "1 match", "2 matches"; "1 file", "2 files": a count with the word that fits it.
+QString matchCount(qint64 count);
+QString fileCount(qint64 count);
+
 class QLabel;
 class QListView;
 class QProgressBar;

@@ -250,6 +250,10 @@ void TestFindInFiles::openDocumentIsSearchedInItsPane()
     QCOMPARE(m_app->activeDocument(), docA);
     QCOMPARE(docA->currentPane()->selStart(), QStringLiteral("word\r\nnot saved: ").size());
     QCOMPARE(docA->currentPane()->selLength(), 4);
+
+    // One match in one file is counted as one.
+    runFilled(fill(QStringLiteral("first"), m_dir.path(), "cmdFindAll"));
+    QCOMPARE(tool().panel()->statusText(), QStringLiteral("1 match in 1 file (2 files searched)"));
 }
 
 void TestFindInFiles::replaceAllInFilesAndWindows()
