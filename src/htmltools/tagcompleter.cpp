@@ -180,7 +180,9 @@ void TagCompleter::offer(Kind kind, int start)
                                                               caret.position() - start));
     if (m_completer->completionCount() == 0)
         return hide();
-    QRect rect = m_pane->cursorRect();
+    // The caret's place in the text area; the pop-up is placed in the pane's
+    // own coordinates, which start left of the margin and the frame.
+    QRect rect = m_pane->cursorRect().translated(m_pane->viewport()->geometry().topLeft());
     rect.setWidth(m_completer->popup()->sizeHintForColumn(0) + m_completer->popup()->verticalScrollBar()->sizeHint().width());
     m_completer->complete(rect);
     m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));

@@ -49,6 +49,7 @@ private slots:
     void completion_data();
     void completion();
     void completionNeverOpensForCommands();
+    void completionOpensUnderTheCaret();
     void viewMenuTurnsAidsOnAndOff();
 
 private:
@@ -227,6 +228,25 @@ void TestEditingAids::completionNeverOpensForCommands()
     QVERIFY(!TagCompleter::existing(pane)->completer()->popup()->isVisible());
     QTest::keyClick(pane, Qt::Key_Return);
     QCOMPARE(pane->text(), QStringLiteral("<tab\r\n"));
+}
+
+void TestEditingAids::completionOpensUnderTheCaret()
+{
+    // With the line numbers' margin the text area starts well right of the pane.
+    m_app->state().part<Dictionaries>().tags = QStringList{"<TABLE>,</TABLE>"};
+    turnOn(&EditingAidSettings::lineNumbers);
+    turnOn(&EditingAidSettings::completeTags);
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, QStringLiteral("some text "));
+    m_app->mainWindow()->show();
+    EditorPane *pane = doc->currentPane();
+    pane->setFocus();
+    pane->moveCursor(QTextCursor::End);
+    QTest::keyClicks(pane, QStringLiteral("<t"));
+    QWidget *popup = TagCompleter::existing(pane)->completer()->popup();
+    QVERIFY(popup->isVisible());
+    const QPoint caret = pane->viewport()->mapToGlobal(pane->cursorRect().bottomLeft());
+    QVERIFY2(std::abs(popup->x() - caret.x()) <= 2,
+             qPrintable(QStringLiteral("pop-up at %1, caret at %2").arg(popup->x()).arg(caret.x())));
 }
 
 void TestEditingAids::viewMenuTurnsAidsOnAndOff()
