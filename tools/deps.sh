@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl1-mesa-dev qt6-webengine-dev
           fonts-dejavu-core python3 python3.11-doc poppler-utils
           desktop-file-utils appstream groff-base dpkg-dev
-          libtidy-dev libhunspell-dev hunspell-en-us tidy)
+          pkg-config libtidy-dev libhunspell-dev hunspell-en-us tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
