@@ -627,7 +627,6 @@ bool PendingBackup::commit(QString *errorText)
     m_linked.clear();
     m_copy.reset();
     removeFiles(m_stale);
-    removeStaleTemporaries(m_backupPath);
     return true;
 }
 

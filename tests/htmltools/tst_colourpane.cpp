@@ -2,6 +2,7 @@
 // colours that stay with their characters while the user types; plain colour
 // text; smart colour; the short-selection rule; Esc.
 #include "../testsupport.h"
+#include "shownformat.h"
 
 #include "htmltools/colouringactions.h"
 #include "htmltools/colourlayer.h"
@@ -21,24 +22,6 @@ const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor Purple(192, 0, 192);
 const QColor Black(0, 0, 0);
-
-/// The format the pane shows at CR LF offset \a offset (from the block's layout).
-QTextCharFormat shownFormat(EditorPane *pane, int offset)
-{
-    const int position = pane->positionFromOffset(offset);
-    QTextBlock block = pane->document()->findBlock(position);
-    int within = position - block.position();
-    // The character at a chunk break is the first of the next chunk.
-    if (within == block.length() - 1 && block.next().isValid() && pane->isContinuation(block.next().position())) {
-        block = block.next();
-        within = 0;
-    }
-    for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-        if (within >= r.start && within < r.start + r.length)
-            return r.format;
-    }
-    return {};
-}
 
 QColor shownColour(EditorPane *pane, int offset)
 {

@@ -2,6 +2,7 @@
 // of the whole page shows, without marking the document changed or adding to
 // its undo history; plain colour text holds until the next edit.
 #include "../testsupport.h"
+#include "shownformat.h"
 
 #include "htmltools/colourrunner.h"
 #include "htmltools/livecolour.h"
@@ -13,23 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-/// The format the pane shows at CR LF offset \a offset (from the block's layout).
-QTextCharFormat shownFormat(EditorPane *pane, int offset)
-{
-    const int position = pane->positionFromOffset(offset);
-    QTextBlock block = pane->document()->findBlock(position);
-    int within = position - block.position();
-    if (within == block.length() - 1 && block.next().isValid() && pane->isContinuation(block.next().position())) {
-        block = block.next();
-        within = 0;
-    }
-    for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-        if (within >= r.start && within < r.start + r.length)
-            return r.format;
-    }
-    return {};
-}
 
 /// Colour and styles at each character, one line of text per character.
 QStringList looks(EditorPane *pane)
