@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     {
         const QString text = benchsupport::corpusText("oneline-2mb.html");
         for (const bool wrap : {false, true}) {
-            // The unwrapped pane (Text2) is the current one unless WordWrap is on.
+            // A new document's pane wraps its lines when WordWrap is on.
             app.state().settings.wordWrap = wrap;
             const QByteArray pane = wrap ? "wrapping pane" : "unwrapped pane";
             std::vector<double> open;

@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 /// Sets \a flag for the life of the scope, then puts back the value it had.
-/// ScopedFlag quiet(state.colouringBusy): text that is set or moved without
-/// being coloured or marking its document changed.
+/// ScopedFlag quiet(state.colouringBusy): text that is set without the page
+/// check taking it for an edit (the Modified flag is the document's own).
 class ScopedFlag
 {
 public:

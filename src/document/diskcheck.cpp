@@ -16,7 +16,7 @@ namespace diskcheck {
 namespace {
 bool reload(ActionEnv &env, DocumentWindow *doc)
 {
-    const documentfile::ReadResult read = documentfile::readFile(doc->caption());
+    const documentfile::ReadResult read = documentfile::readFile(doc->filePath());
     if (read.error != documentfile::ReadError::None)
         return false;
     {
@@ -41,7 +41,7 @@ void checkDocument(ActionEnv &env, DocumentWindow *doc)
     DiskState &disk = doc->diskState();
     if (!disk.read.known)
         return;
-    const FileStamp now = stampFile(doc->caption());
+    const FileStamp now = stampFile(doc->filePath());
     if (now == disk.noticed)
         return;
     disk.noticed = now;
@@ -49,15 +49,15 @@ void checkDocument(ActionEnv &env, DocumentWindow *doc)
         return;
     asking = true;
     if (!now.exists) {
-        env.messages.show(QString::fromLatin1(DeletedText) + doc->caption() + QString::fromLatin1(DeletedNote),
+        env.messages.show(QString::fromLatin1(DeletedText) + doc->filePath() + QString::fromLatin1(DeletedNote),
                           QMessageBox::Ok, QMessageBox::Warning);
     } else {
-        const QString question = QString::fromLatin1(ChangedText) + doc->caption() + QString::fromLatin1(ReloadQuestion)
+        const QString question = QString::fromLatin1(ChangedText) + doc->filePath() + QString::fromLatin1(ReloadQuestion)
                                + QString::fromLatin1(doc->isModified() ? DropsChanges : KeepsChanges);
         if (env.messages.show(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question)
                 == QMessageBox::Yes
             && reload(env, doc))
-            disk.read = disk.noticed = stampFile(doc->caption());
+            disk.read = disk.noticed = stampFile(doc->filePath());
     }
     asking = false;
 }

@@ -106,7 +106,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     const QString path = requestedPath.isEmpty() ? requestedPath
                                                  : QDir::toNativeSeparators(QFileInfo(requestedPath).absoluteFilePath());
     for (DocumentWindow *doc : m_env.documents.openDocuments()) {
-        if (paths::samePath(doc->caption(), path)) {
+        if (!doc->isUntitled() && paths::samePath(doc->filePath(), path)) {
             m_env.messages.show(QStringLiteral("Document `") + path + "` already Loaded");
             m_env.documents.activateDocument(doc);
             return nullptr;
@@ -141,7 +141,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     }
     BusyPointer busy(m_env.documents);
     DocumentWindow *doc = m_env.documents.createDocument();
-    doc->setCaption(path);
+    doc->setFilePath(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(read.format);
     doc->lineEnds() = std::move(read.lineEnds);
@@ -213,7 +213,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     // A file changed by another program since it was read is not overwritten unasked;
     // a headless run reports it and leaves the file alone.
     const DiskState &disk = window->diskState();
-    if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->caption())) {
+    if (!window->isUntitled() && disk.read.known && paths::samePath(path, window->filePath())) {
         const FileStamp now = stampFile(path);
         // Nor is a file another program deleted written again by a headless run.
         if (!now.exists && m_env.documents.isBatch()) {
@@ -253,7 +253,7 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
                             QMessageBox::Ok, QMessageBox::Warning);
     window->setFormat(format);
     window->lineEnds() = std::move(written);
-    window->setCaption(path);
+    window->setFilePath(path);
     window->diskState().read = window->diskState().noticed = stampFile(path);
     window->clearModified();
     emit documentSaved(window);
@@ -265,7 +265,7 @@ void DocumentFiles::saveActive()
     DocumentWindow *doc = m_env.documents.activeDocument();
     if (!doc)
         return;
-    const QString name = doc->isUntitled() ? chooseSaveName(doc->proposedName()) : doc->caption();
+    const QString name = doc->isUntitled() ? chooseSaveName(doc->proposedName()) : doc->filePath();
     if (!name.isEmpty())
         writeDocumentFile(doc, name);
 }
@@ -276,11 +276,11 @@ void DocumentFiles::saveActiveAs()
     if (!doc)
         return;
     const QString proposed = doc->proposedName().isEmpty() ? QStringLiteral("Untitled.htm") : doc->proposedName();
-    const QString name = chooseSaveName(doc->isUntitled() ? proposed : doc->caption());
+    const QString name = chooseSaveName(doc->isUntitled() ? proposed : doc->filePath());
     if (name.isEmpty())
         return;
     if (writeDocumentFile(doc, name))
-        rememberRecentFile(doc->caption());
+        rememberRecentFile(doc->filePath());
 }
 
 void DocumentFiles::saveAll()

@@ -62,14 +62,10 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
     auto *editorTab = new QWidget;
     auto *editorLayout = new QVBoxLayout(editorTab);
     editorLayout->setContentsMargins(2, 2, 2, 2);
-    m_text1 = new EditorPane;
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setWrapping(true);
-    m_text2 = new EditorPane;
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setWrapping(false);
-    editorLayout->addWidget(m_text1, 1);
-    editorLayout->addWidget(m_text2, 1);
+    m_pane = new EditorPane;
+    m_pane->setObjectName(QStringLiteral("Text1"));
+    m_pane->setWrapping(m_env.state.settings.wordWrap);
+    editorLayout->addWidget(m_pane, 1);
     auto *buttons = new QHBoxLayout;
     const struct {
         const char *caption;
@@ -118,32 +114,33 @@ DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
 
-    connectPane(m_text1);
-    connectPane(m_text2);
+    connectPane();
 
-    setCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
-    m_untitled = true;
+    showCaption(QString::fromLatin1(UntitledPrefix) + QString::number(index));
     const double dpi = logicalDpiX();
     resize(twips::toPixels(DesignWidthTwips, dpi), twips::toPixels(DesignHeightTwips, dpi));
     showCurrentPane(false);
 }
 
-void DocumentWindow::setCaption(const QString &caption)
+void DocumentWindow::showCaption(const QString &caption)
 {
     m_caption = caption;
-    m_untitled = false;
-    m_proposedName.clear();
     setWindowTitle(caption);
     emit captionChanged(caption);
 }
 
-bool DocumentWindow::isUntitled() const { return m_untitled; }
+void DocumentWindow::setFilePath(const QString &path)
+{
+    m_filePath = path;
+    m_proposedName.clear();
+    showCaption(path);
+}
 
 void DocumentWindow::setProposedName(const QString &name)
 {
-    setCaption(name);
-    m_untitled = true;
+    m_filePath.clear();
     m_proposedName = name;
+    showCaption(name);
 }
 
 QString DocumentWindow::fileText(lineends::Record *written) const
@@ -155,56 +152,48 @@ QString DocumentWindow::fileText(lineends::Record *written) const
     return text;
 }
 
-EditorPane *DocumentWindow::currentPane() const { return m_env.state.settings.wordWrap ? m_text1 : m_text2; }
-
-EditorPane *DocumentWindow::focusedPane() const
-{
-    QWidget *focus = focusWidget();
-    if (focus == m_text1 || focus == m_text2)
-        return static_cast<EditorPane *>(focus);
-    return currentPane();
-}
-
 void DocumentWindow::showCurrentPane(bool focus)
 {
-    EditorPane *current = currentPane();
-    EditorPane *other = current == m_text1 ? m_text2 : m_text1;
-    current->setVisible(true);
-    other->setVisible(false);
+    applyWordWrap();
     if (focus)
-        current->setFocus();
+        m_pane->setFocus();
 }
 
-void DocumentWindow::switchEditorPanes()
+void DocumentWindow::applyWordWrap()
 {
-    const bool wrap = m_env.state.settings.wordWrap;
-    EditorPane *to = wrap ? m_text1 : m_text2;
-    EditorPane *from = wrap ? m_text2 : m_text1;
-    {
-        ScopedFlag quiet(m_env.state.colouringBusy);  // moving text between panes changes nothing
-        to->setText(from->text());
-        to->select(from->selStart(), from->selLength());
-    }
-    showCurrentPane(false);
+    // Only the layout changes: the document, its history and the colours'
+    // formats (kept in the block layouts, which a new layout keeps) stay.
+    m_pane->setWrapping(m_env.state.settings.wordWrap);
 }
+
+bool DocumentWindow::isModified() const { return m_pane->document()->isModified(); }
 
 void DocumentWindow::markModified()
 {
-    if (m_modified)
-        return;
-    m_modified = true;
-    showModifiedState();
+    // Shown when it changes (the document reports it).
+    m_pane->document()->setModified(true);
 }
 
 void DocumentWindow::clearModified()
 {
-    m_modified = false;
+    {
+        ScopedFlag quiet(m_modifiedQuiet);
+        m_pane->document()->setModified(false);
+    }
     showModifiedState();
+}
+
+void DocumentWindow::discardChanges()
+{
+    ScopedFlag quiet(m_modifiedQuiet);
+    m_pane->document()->setModified(false);
 }
 
 void DocumentWindow::showModifiedState()
 {
-    m_env.documents.setStatusText(2, isModified() ? tr("Changed") : tr("Unchanged"));
+    const bool modified = isModified();
+    setWindowModified(modified);
+    m_env.documents.setStatusText(2, modified ? tr("Changed") : tr("Unchanged"));
     emit modifiedStateChanged();
 }
 
@@ -229,11 +218,14 @@ void DocumentWindow::dropTagPair()
     insertion::insertPreparedPair(state, pane, state.keepSelectedTextWorking);
 }
 
-void DocumentWindow::connectPane(EditorPane *pane)
+void DocumentWindow::connectPane()
 {
-    connect(pane, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_env.state.colouringBusy)
-            markModified();
+    EditorPane *pane = m_pane;
+    // Every change of the document's text sets the flag; the colours are no
+    // part of the document (htmltools/colourlayer.h) and leave it alone.
+    connect(pane, &QPlainTextEdit::modificationChanged, this, [this] {
+        if (!m_modifiedQuiet)
+            showModifiedState();
     });
     connect(pane, &EditorPane::focusReceived, this, [this] { showModifiedState(); });
     connect(pane, &EditorPane::escapePressed, this, [this] { m_env.state.colouringCancel = true; });
@@ -303,12 +295,6 @@ bool DocumentWindow::event(QEvent *e)
     return QWidget::event(e);
 }
 
-void DocumentWindow::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    showCurrentPane(false);
-}
-
 bool DocumentWindow::queryClose()
 {
     if (!isModified())
@@ -324,7 +310,7 @@ bool DocumentWindow::queryClose()
     if (answer == QMessageBox::No)
         return true;
     if (answer == QMessageBox::Yes) {
-        QString name = m_caption;
+        QString name = m_filePath;
         if (isUntitled()) {
             name = m_files.chooseSaveName(m_proposedName.isEmpty()
                                               ? proposedSaveName(m_env.state.settings.defaultExtension)

@@ -15,8 +15,8 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 
-/// A document window (frmNotePad): a tab strip with the editor tab (two
-/// panes and four buttons) and the quick-view tab.
+/// A document window (frmNotePad): a tab strip with the editor tab (the
+/// editor pane and four buttons) and the quick-view tab.
 class DocumentWindow : public QWidget
 {
     Q_OBJECT
@@ -28,10 +28,15 @@ public:
     DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
+    /// What the window shows as its name: the file's path, "Untitled:" and the
+    /// slot number, or the name proposed for an untitled document.
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-    /// True for a new document never given a file name (setCaption names it).
-    bool isUntitled() const;
+    /// The document's file, read from and saved to; empty while it is untitled.
+    QString filePath() const { return m_filePath; }
+    /// Names the document's file; the caption shows \a path.
+    void setFilePath(const QString &path);
+    /// True for a new document never given a file name (setFilePath names it).
+    bool isUntitled() const { return m_filePath.isEmpty(); }
     /// Captions a new document with \a name without naming its file: it stays
     /// untitled, and saving it asks for a name, proposing \a name.
     void setProposedName(const QString &name);
@@ -40,13 +45,11 @@ public:
     /// The document's file as read or saved, and as last noticed changed on disk.
     DiskState &diskState() { return m_diskState; }
 
-    EditorPane *text1() const { return m_text1; }
-    EditorPane *text2() const { return m_text2; }
-    /// The pane that the WordWrap setting selects.
-    EditorPane *currentPane() const;
-    /// The control with the focus inside this window when it is an editor pane,
-    /// otherwise the current pane.
-    EditorPane *focusedPane() const;
+    /// The editor pane (object name "Text1"): the document's one copy of the
+    /// text, wrapping its lines as the WordWrap setting says.
+    EditorPane *currentPane() const { return m_pane; }
+    /// The pane the commands act on: the window has one, whether or not it has the focus.
+    EditorPane *focusedPane() const { return m_pane; }
 
     QTabWidget *tabStrip() const { return m_tabs; }
     /// Where the quick-view tab's viewer goes (the viewer is the quick view's:
@@ -78,18 +81,20 @@ public:
     /// \a written receives the record that describes it (for after a save).
     QString fileText(lineends::Record *written = nullptr) const;
 
-    /// Shows the current pane, hides the other and optionally focuses it.
+    /// Gives the pane the wrapping the WordWrap setting asks for and optionally focuses it.
     void showCurrentPane(bool focus = true);
-    /// Moves text, caret and selection into the pane the WordWrap setting now selects.
-    void switchEditorPanes();
+    /// Wraps the pane's lines or stops wrapping them, as the WordWrap setting
+    /// now says: the text, its undo history, colours, caret and selection stay.
+    void applyWordWrap();
 
-    /// The Modified flag: the text changed since it was opened or saved.
-    bool isModified() const { return m_modified; }
+    /// The Modified flag: the pane's document changed since it was opened or
+    /// saved (undoing back to that state clears it again). Colours are no change.
+    bool isModified() const;
     void markModified();
     void clearModified();
     /// Drops the Modified flag without showing it: the window closes without a prompt.
-    void discardChanges() { m_modified = false; }
-    /// Status panel 2 and the save buttons show the Modified flag.
+    void discardChanges();
+    /// Status panel 2, the save buttons and the window's modified mark show the Modified flag.
     void showModifiedState();
 
     /// The VGA button: normal state, 9720 by 7890 twips.
@@ -109,11 +114,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void connectPane(EditorPane *pane);
+    void showCaption(const QString &caption);
+    void connectPane();
     void onPaneDoubleClicked();
     void onTabChanged(int tab);
     /// The query step: asks to save; false when the close is cancelled.
@@ -122,17 +127,15 @@ private:
     ActionEnv &m_env;
     DocumentFiles &m_files;
     int m_index;
-    bool m_modified = false;
+    bool m_modifiedQuiet = false;  // the flag changes without being shown
     QString m_caption;
-    // Its own flag: a file whose name begins with "Untitled" is still a file.
-    bool m_untitled = true;
+    QString m_filePath;  // empty: untitled (a file whose name begins with "Untitled" is still a file)
     QString m_proposedName;
     DiskState m_diskState;
     DocumentFormat m_format;
     lineends::Record m_lineEnds;
     QTabWidget *m_tabs = nullptr;
-    EditorPane *m_text1 = nullptr;
-    EditorPane *m_text2 = nullptr;
+    EditorPane *m_pane = nullptr;
     QWidget *m_quickView = nullptr;  // holds the viewer once it exists
     QLabel *m_label1 = nullptr;
     QString m_quickViewCopy;

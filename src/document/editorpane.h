@@ -109,7 +109,8 @@ public:
     using KeyFilter = std::function<bool(QKeyEvent *)>;
     void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
-    /// Wrapping width, in pixels from the left (0 = wrap at the widget width).
+    /// Wraps lines at the pane's width, or shows each line on one row. Only
+    /// the layout changes: the text, its history, the chunks and the colours stay.
     void setWrapping(bool wrap);
 
     /// Runs \a edit, which changes the document through cursors of its own,

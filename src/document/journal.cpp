@@ -88,7 +88,7 @@ private:
                 it = m_kept.insert(m_kept.end(),
                                    {doc, dir + QStringLiteral("/%1-%2").arg(::getpid()).arg(doc->index()) + Suffix, -1, {}});
             }
-            const Entry e{doc->isUntitled() ? QString() : doc->caption(), doc->format(), doc->fileText(), {}, read};
+            const Entry e{doc->filePath(), doc->format(), doc->fileText(), {}, read};
             if (documentfile::writeAtomically(it->file, encode(e), nullptr,
                                               {QFileDevice::ReadOwner | QFileDevice::WriteOwner})) {
                 it->revision = revision;
@@ -213,7 +213,7 @@ void offerRecovery(ActionEnv &env, bool force)
         if (recover) {
             DocumentWindow *doc = env.documents.newDocument();
             if (!e.name.isEmpty()) {
-                doc->setCaption(e.name);
+                doc->setFilePath(e.name);
                 // Based on the file as it was then: a change since is asked about
                 // on activation and before Save replaces it, as for any document.
                 // (A journal of an older editor holds no state: the file as it is now.)

@@ -69,7 +69,7 @@ void FindInFiles::showDialog()
         initial.patterns = filesearch::defaultPatterns(m_env.state.settings.defaultExtension);
     // The folder of the active document, else the HTML home folder.
     DocumentWindow *active = m_env.documents.activeDocument();
-    initial.folder = active && !active->isUntitled() ? paths::folderPart(active->caption())
+    initial.folder = active && !active->isUntitled() ? paths::folderPart(active->filePath())
                                                      : m_env.state.settings.htmlHome;
     // As Find: the selection when there is one on a single line, else the last text.
     initial.options.what = st.lastWhat;
@@ -110,7 +110,7 @@ void FindInFiles::run(const FindInFilesChoice &choice)
     request.excerptLimit = batch ? 0 : filesearch::DefaultExcerptLimit;
     for (DocumentWindow *doc : m_env.documents.openDocuments())
         if (!doc->isUntitled())
-            request.openTexts.insert(filesearch::pathKey(doc->caption()), doc->currentPane()->lineText());
+            request.openTexts.insert(filesearch::pathKey(doc->filePath()), doc->currentPane()->lineText());
 
     m_job = std::make_unique<SearchJob>(std::move(request));
     connect(m_job.get(), &SearchJob::listed, this, [this](int files) {
@@ -215,7 +215,7 @@ DocumentWindow *FindInFiles::openDocument(const QString &path) const
 {
     const QString key = filesearch::pathKey(path);
     for (DocumentWindow *doc : m_env.documents.openDocuments())
-        if (!doc->isUntitled() && filesearch::pathKey(doc->caption()) == key)
+        if (!doc->isUntitled() && filesearch::pathKey(doc->filePath()) == key)
             return doc;
     return nullptr;
 }

@@ -28,10 +28,8 @@ void install(ActionEnv &env)
 
 void attach(ActionEnv &env, DocumentWindow &document)
 {
-    for (EditorPane *pane : {document.text1(), document.text2()}) {
-        if (pane)
-            apply(env, *pane);
-    }
+    if (EditorPane *pane = document.currentPane())
+        apply(env, *pane);
 }
 
 void apply(ActionEnv &env, EditorPane &pane)

@@ -406,7 +406,7 @@ void OptionsDialog::saveSetup()
         s.*ColourRows[i].setting = m_colours[size_t(i)];
     if (s.wordWrap != m_wordWrapAtOpening) {
         for (DocumentWindow *doc : m_env.documents.openDocuments())
-            doc->switchEditorPanes();
+            doc->applyWordWrap();
     }
     PageView::setScriptsAllowed(m_env.userStore, m_runPageScripts->isChecked());
     if (EditingAidSettings &aids = m_env.state.part<EditingAidSettings>();

@@ -30,13 +30,13 @@ QString writePreviewCopy(ActionEnv &env, DocumentWindow &window, const QString &
 {
     AppState &state = env.state;
     previewcopy::CopyRequest request;
-    request.folder = previewcopy::previewFolder(window.isUntitled() ? QString() : window.caption(), state.programFolder);
+    request.folder = previewcopy::previewFolder(window.filePath(), state.programFolder);
     request.prefix = prefix;
     request.text = window.fileText();
     request.fixedName = state.settings.fixedNamePreview;
     request.format = window.format();
     if (!window.isUntitled()) {
-        const QFileInfo file(window.caption());
+        const QFileInfo file(window.filePath());
         if (file.isFile())
             request.permissions = file.permissions();
     }

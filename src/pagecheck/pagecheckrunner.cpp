@@ -106,8 +106,7 @@ CheckRequest PageCheckRunner::requestFor(DocumentWindow &window) const
 {
     CheckRequest request;
     request.text = window.currentPane()->lineText();
-    if (!window.isUntitled())
-        request.filePath = window.caption();
+    request.filePath = window.filePath();
     request.markup = MarkupSettings::load(m_env.userStore);
     return request;
 }
@@ -117,11 +116,10 @@ void PageCheckRunner::watch(DocumentWindow *window)
     if (m_entries.contains(window))
         return;
     m_entries.insert(window, Entry{});
-    for (EditorPane *pane : {window->text1(), window->text2()})
-        connect(pane, &QPlainTextEdit::textChanged, this, [this, window] {
-            if (!m_env.state.colouringBusy)
-                pageChanged(window);
-        });
+    connect(window->currentPane(), &QPlainTextEdit::textChanged, this, [this, window] {
+        if (!m_env.state.colouringBusy)
+            pageChanged(window);
+    });
     connect(window, &QObject::destroyed, this, [this, window] {
         m_entries.remove(window);
         if (m_job && !m_job->window)

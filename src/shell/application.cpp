@@ -222,10 +222,10 @@ bool Application::closeDocument(DocumentWindow *window)
     return isSlotFree(index);
 }
 
-void Application::switchEditorPanes()
+void Application::applyWordWrap()
 {
     for (DocumentWindow *doc : openDocuments())
-        doc->switchEditorPanes();
+        doc->applyWordWrap();
 }
 
 bool Application::isModified(int index) const

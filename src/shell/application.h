@@ -89,9 +89,9 @@ public:
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 
-    /// SwitchEditorPanes: after WordWrap changed, moves every open document's
-    /// text, caret and selection into the pane the setting now selects.
-    void switchEditorPanes();
+    /// After WordWrap changed, every open document's pane wraps its lines (or
+    /// stops wrapping them) as the setting now says.
+    void applyWordWrap();
 
     /// The Modified flag of document \a index (owned by its window).
     bool isModified(int index) const;

@@ -94,7 +94,7 @@ int run(const QStringList &argumentsIn)
     // A file that cannot be opened is reported (on standard error) and fails the run.
     const QList<DocumentWindow *> docs = app.openDocuments();
     const bool openFailed = std::any_of(files.begin(), files.end(), [&](const QString &path) {
-        return std::none_of(docs.begin(), docs.end(), [&](DocumentWindow *d) { return paths::samePath(d->caption(), path); });
+        return std::none_of(docs.begin(), docs.end(), [&](DocumentWindow *d) { return !d->isUntitled() && paths::samePath(d->filePath(), path); });
     });
 
     const macrorunner::Result result = macrorunner::run(app.env(), absolute(arguments.first()));
@@ -126,7 +126,7 @@ int check(const QStringList &files)
         const QString path = QDir::toNativeSeparators(QFileInfo(QDir(startFolder), f).absoluteFilePath());
         app.openFile(path);
         DocumentWindow *doc = app.activeDocument();
-        if (!doc || !paths::samePath(doc->caption(), path)) {
+        if (!doc || doc->isUntitled() || !paths::samePath(doc->filePath(), path)) {
             openFailed = true;  // OPEN reported it on standard error
             continue;
         }

@@ -218,8 +218,7 @@ QMdiSubWindow *MainWindow::addDocument(DocumentWindow *window)
     sub->setWindowTitle(window->caption());
     connect(window, &DocumentWindow::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
     // Files dropped on a pane open as documents; tags and text keep the pane's own handling.
-    for (EditorPane *pane : {window->text1(), window->text2()})
-        pane->viewport()->installEventFilter(this);
+    window->currentPane()->viewport()->installEventFilter(this);
     if (QAction *item = documentmenus::toolbarItem(window->menus()))
         item->setChecked(isToolbarVisible());
     return sub;

@@ -431,13 +431,13 @@ void Toolbar::refreshCustomButtonIcons()
 
 void Toolbar::hookDocumentPanes()
 {
-    for (DocumentWindow *doc : m_app.openDocuments())
-        for (EditorPane *pane : {doc->text1(), doc->text2()}) {
-            if (!pane || pane->property(PaneHookedProperty).toBool())
-                continue;
-            pane->setProperty(PaneHookedProperty, true);
-            connect(pane, &EditorPane::mouseMovedOver, this, [this] { leave(Area::MainWindowFreeArea); });
-        }
+    for (DocumentWindow *doc : m_app.openDocuments()) {
+        EditorPane *pane = doc->currentPane();
+        if (!pane || pane->property(PaneHookedProperty).toBool())
+            continue;
+        pane->setProperty(PaneHookedProperty, true);
+        connect(pane, &EditorPane::mouseMovedOver, this, [this] { leave(Area::MainWindowFreeArea); });
+    }
 }
 
 void Toolbar::mouseMoveEvent(QMouseEvent *event)

@@ -148,12 +148,14 @@ void registerWizardActions(ActionEnv &env)
             return;
         }
         ScopedFlag quiet(state.colouringBusy);
-        env.documents.newDocument();
+        DocumentWindow *doc = env.documents.newDocument();
         env.documents.letEventsRun();
         if (EditorPane *pane = env.documents.focusedPane()) {
             pane->setText(page->text);
             pane->setSelStart(page->caret);
         }
+        if (doc)
+            doc->clearModified();  // the page it starts with is no change
     });
     d.setAction(QString::fromLatin1(kw::Embed), [&env](CommandContext &c) {
         runModal<EmbedDialog>(env);

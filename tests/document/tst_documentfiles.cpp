@@ -119,9 +119,9 @@ void TestDocumentFiles::openSaveThroughThePaneIsByteIdentical()
     QVERIFY(app->messages().shown().isEmpty());
     QCOMPARE(testsupport::readAll(path), bytes);
     QCOMPARE(testsupport::readAll(path + ".bak"), bytes);
-    // The other pane (Word Wrap switched) holds the same lines.
+    // With Word Wrap switched the pane holds the same lines.
     app->state().settings.wordWrap = !app->state().settings.wordWrap;
-    doc->switchEditorPanes();
+    doc->applyWordWrap();
     doc->markModified();
     app->runCommand(QStringLiteral("SAVECURRENTPAD"));
     QCOMPARE(testsupport::readAll(path), bytes);

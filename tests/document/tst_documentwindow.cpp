@@ -1,5 +1,5 @@
-// The document window: slots and captions, the current pane, the Modified
-// flag, the save prompt and the unload step.
+// The document window: slots and captions, the pane and word wrap, the
+// Modified flag, the save prompt and the unload step.
 #include "../testsupport.h"
 
 #include "document/documentfiles.h"
@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestDocumentWindow : public QObject
@@ -18,10 +20,13 @@ class TestDocumentWindow : public QObject
 private slots:
     void init() { testsupport::clearUserStore(); }
     void captionsAndSlotReuse();
-    void onlyCurrentPaneVisible_data();
-    void onlyCurrentPaneVisible();
-    void switchPanesSkipsFreedSlots();
+    void paneWrapsAsSettingSays_data();
+    void paneWrapsAsSettingSays();
+    void wordWrapSkipsFreedSlots();
+    void wordWrapSwitchKeepsTheDocument_data();
+    void wordWrapSwitchKeepsTheDocument();
     void busyWritesDoNotMarkModified();
+    void filePathApartFromCaption();
     void savePrompt_data();
     void savePrompt();
     void untitledYesThenCancelKeepsWindow_data();
@@ -50,23 +55,24 @@ void TestDocumentWindow::captionsAndSlotReuse()
     QCOMPARE(app->activeDocument()->index(), 2);
 }
 
-void TestDocumentWindow::onlyCurrentPaneVisible_data()
+void TestDocumentWindow::paneWrapsAsSettingSays_data()
 {
     QTest::addColumn<bool>("wordWrap");
     QTest::newRow("wrap on") << true;
     QTest::newRow("wrap off") << false;
 }
 
-void TestDocumentWindow::onlyCurrentPaneVisible()
+void TestDocumentWindow::paneWrapsAsSettingSays()
 {
     QFETCH(bool, wordWrap);
     auto app = testsupport::makeApp();
     app->state().settings.wordWrap = wordWrap;
     DocumentWindow *doc = app->newDocument();
     auto check = [&] {
-        QCOMPARE(doc->text1()->isVisible(), wordWrap);
-        QCOMPARE(doc->text2()->isVisible(), !wordWrap);
-        QCOMPARE(doc->currentPane(), wordWrap ? doc->text1() : doc->text2());
+        QCOMPARE(doc->findChildren<EditorPane *>().size(), 1);
+        QVERIFY(doc->currentPane()->isVisible());
+        QCOMPARE(doc->currentPane()->lineWrapMode(), wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QCOMPARE(doc->focusedPane(), doc->currentPane());
     };
     check();
     qobject_cast<QMdiSubWindow *>(doc->parentWidget())->showNormal();
@@ -80,7 +86,7 @@ void TestDocumentWindow::onlyCurrentPaneVisible()
     check();
 }
 
-void TestDocumentWindow::switchPanesSkipsFreedSlots()
+void TestDocumentWindow::wordWrapSkipsFreedSlots()
 {
     auto app = testsupport::makeApp();
     DocumentWindow *one = testsupport::newDocumentWithText(*app, QStringLiteral("first\r\ntext"));
@@ -90,12 +96,92 @@ void TestDocumentWindow::switchPanesSkipsFreedSlots()
     three->currentPane()->select(6, 3);
     app->closeDocument(two);
     app->state().settings.wordWrap = true;
-    app->switchEditorPanes();
-    QCOMPARE(one->text1()->text(), QStringLiteral("first\r\ntext"));
-    QCOMPARE(one->text1()->selText(), QStringLiteral("rst\r\n"));
-    QCOMPARE(three->text1()->selText(), QStringLiteral("doc"));
-    QVERIFY(one->text1()->isVisible() && !one->text2()->isVisible());
+    app->applyWordWrap();
+    QCOMPARE(one->currentPane()->text(), QStringLiteral("first\r\ntext"));
+    QCOMPARE(one->currentPane()->selText(), QStringLiteral("rst\r\n"));
+    QCOMPARE(three->currentPane()->selText(), QStringLiteral("doc"));
+    QCOMPARE(one->currentPane()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(three->currentPane()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!one->isModified() && !three->isModified());
+}
+
+namespace {
+/// The formats the pane's blocks are laid out with (the colours it shows).
+QList<QList<QTextLayout::FormatRange>> shownFormats(const EditorPane *pane)
+{
+    QList<QList<QTextLayout::FormatRange>> formats;
+    for (QTextBlock b = pane->document()->firstBlock(); b.isValid(); b = b.next())
+        formats.append(b.layout()->formats());
+    return formats;
+}
+}  // namespace
+
+void TestDocumentWindow::wordWrapSwitchKeepsTheDocument_data()
+{
+    QTest::addColumn<bool>("wrapBefore");
+    QTest::addColumn<int>("longLine");  // length of a line kept in chunks (0: none)
+    QTest::newRow("wrap turned on") << false << 0;
+    QTest::newRow("wrap turned off") << true << 0;
+    QTest::newRow("wrap turned on, long line") << false << 12000;
+    QTest::newRow("wrap turned off, long line") << true << 12000;
+}
+
+void TestDocumentWindow::wordWrapSwitchKeepsTheDocument()
+{
+    QFETCH(bool, wrapBefore);
+    QFETCH(int, longLine);
+    auto app = testsupport::makeApp();
+    app->state().settings.wordWrap = wrapBefore;
+    QString line;
+    while (line.size() < longLine)
+        line += QStringLiteral("<B>bold</B> words ");
+    const QString original = QStringLiteral("<P>one</P>\r\n") + line + QStringLiteral("\r\n<I>two</I>");
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, original);
+    EditorPane *pane = doc->currentPane();
+    QCOMPARE(pane->hasChunks(), longLine > 0);
+    app->runCommand(QStringLiteral("COLTEXT"));
+    QVERIFY(!doc->isModified());
+    pane->setSelStart(2);
+    app->runCommand(QStringLiteral("TYPE}x"));  // the edit to undo after the switch
+    const QString edited = pane->text();
+    QCOMPARE(edited, QStringLiteral("<Px>one</P>\r\n") + line + QStringLiteral("\r\n<I>two</I>"));
+    QVERIFY(doc->isModified());
+    QCOMPARE(app->mainWindow()->statusText(2), QStringLiteral("Changed"));
+    pane->select(1, 9);
+    pane->viewport()->repaint();
+    const auto colours = shownFormats(pane);
+    QVERIFY(!colours.first().isEmpty());
+    const std::vector<int> chunks = pane->chunkMap().breaks();
+
+    app->state().settings.wordWrap = !wrapBefore;
+    app->applyWordWrap();
+    QCOMPARE(doc->currentPane(), pane);
+    QCOMPARE(pane->lineWrapMode(), wrapBefore ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    QCOMPARE(pane->text(), edited);
+    QCOMPARE(pane->selStart(), 1);
+    QCOMPARE(pane->selLength(), 9);
+    QCOMPARE(pane->chunkMap().breaks(), chunks);
+    QCOMPARE(shownFormats(pane), colours);
+    pane->viewport()->repaint();
+    QCOMPARE(shownFormats(pane), colours);
+    QVERIFY(doc->isModified());
+
+    // The edit made before the switch is undone, and the page is as it was
+    // opened again (Unchanged); redo brings the edit back.
+    pane->undo();
+    QCOMPARE(pane->text(), original);
+    QVERIFY(!doc->isModified());
+    QCOMPARE(app->mainWindow()->statusText(2), QStringLiteral("Unchanged"));
+    pane->redo();
+    QCOMPARE(pane->text(), edited);
+    QVERIFY(doc->isModified());
+
+    // Back again: the history still holds the edit.
+    app->state().settings.wordWrap = wrapBefore;
+    app->applyWordWrap();
+    pane->undo();
+    QCOMPARE(pane->text(), original);
+    QCOMPARE(pane->chunkMap().breaks().size(), longLine > 0 ? chunks.size() : size_t(0));
 }
 
 void TestDocumentWindow::busyWritesDoNotMarkModified()
@@ -105,6 +191,25 @@ void TestDocumentWindow::busyWritesDoNotMarkModified()
     QVERIFY(!doc->isModified());
     app->runCommand(QStringLiteral("TYPE}x"));
     QVERIFY(doc->isModified());
+}
+
+void TestDocumentWindow::filePathApartFromCaption()
+{
+    // An untitled document shows a caption but has no file; a proposed name
+    // is shown, still without a file; saving names the file.
+    QTemporaryDir dir;
+    auto app = testsupport::makeApp();
+    DocumentWindow *doc = testsupport::newDocumentWithText(*app, QStringLiteral("text"));
+    QCOMPARE(doc->caption(), QStringLiteral("Untitled:1"));
+    QVERIFY(doc->filePath().isEmpty() && doc->isUntitled());
+    doc->setProposedName(QStringLiteral("Frames.htm"));
+    QCOMPARE(doc->caption(), QStringLiteral("Frames.htm"));
+    QVERIFY(doc->filePath().isEmpty() && doc->isUntitled());
+    const QString path = QDir::toNativeSeparators(dir.filePath("Frames.htm"));
+    QVERIFY(app->files().writeDocumentFile(doc, path));
+    QCOMPARE(doc->filePath(), path);
+    QCOMPARE(doc->caption(), path);
+    QVERIFY(!doc->isUntitled() && doc->proposedName().isEmpty());
 }
 
 void TestDocumentWindow::savePrompt_data()

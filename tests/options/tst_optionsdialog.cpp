@@ -18,7 +18,7 @@ private slots:
     void cleanup();
     void showsTheFileAsEditedByHand();
     void saveStoresControls();
-    void wordWrapSwitchesPanesOnlyWhenChanged();
+    void wordWrapAppliesToOpenDocuments();
     void resetColoursThenCancelKeepsDefaults();
     void pickedColourIsSaved();
     void homeFolderButton();
@@ -139,22 +139,23 @@ void TestOptionsDialog::saveStoresControls()
     QCOMPARE(storedSettings().defaultExtension, QStringLiteral("*.htm;*.html"));
 }
 
-void TestOptionsDialog::wordWrapSwitchesPanesOnlyWhenChanged()
+void TestOptionsDialog::wordWrapAppliesToOpenDocuments()
 {
     m_app->state().settings.wordWrap = false;
     QVERIFY(m_app->saveSettings());
     DocumentWindow *a = testsupport::newDocumentWithText(*m_app, QStringLiteral("first"));
     DocumentWindow *b = testsupport::newDocumentWithText(*m_app, QStringLiteral("second"));
     EditorPane *before = a->currentPane();
+    const auto wraps = [](DocumentWindow *doc) { return doc->currentPane()->lineWrapMode() != QPlainTextEdit::NoWrap; };
     inOptions([&](OptionsDialog &d) { button(d, QStringLiteral("Save Setup"))->click(); });
-    QCOMPARE(a->currentPane(), before);
+    QVERIFY(!wraps(a) && !wraps(b));
     inOptions([&](OptionsDialog &d) {
         button(d, QStringLiteral("Word Wrap ?"))->setChecked(true);
         button(d, QStringLiteral("Save Setup"))->click();
     });
     QVERIFY(storedSettings().wordWrap);
-    QVERIFY(a->currentPane() != before);
-    QCOMPARE(a->currentPane(), a->text1());
+    QCOMPARE(a->currentPane(), before);  // the same pane, now wrapping
+    QVERIFY(wraps(a) && wraps(b));
     QCOMPARE(a->currentPane()->text(), QStringLiteral("first"));
     QCOMPARE(b->currentPane()->text(), QStringLiteral("second"));
 }

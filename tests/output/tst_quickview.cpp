@@ -97,7 +97,7 @@ void TestQuickView::cleanup()
 DocumentWindow *TestQuickView::savedDocument(const QString &name, const QString &text)
 {
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, text);
-    doc->setCaption(QDir::toNativeSeparators(m_dir->path() + u'/' + name));
+    doc->setFilePath(QDir::toNativeSeparators(m_dir->path() + u'/' + name));
     return doc;
 }
 

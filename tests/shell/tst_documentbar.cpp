@@ -110,7 +110,7 @@ void TestDocumentBar::captionFollowsSaveAs()
 {
     auto app = testsupport::makeApp();
     DocumentWindow *doc = testsupport::newDocumentWithText(*app, QString());
-    doc->setCaption(QDir::separator() + QStringLiteral("site") + QDir::separator() + QStringLiteral("NEWS.HTM"));
+    doc->setFilePath(QDir::separator() + QStringLiteral("site") + QDir::separator() + QStringLiteral("NEWS.HTM"));
     QCOMPARE(app->mainWindow()->documentBar()->tabText(0), QStringLiteral("1 News.htm"));
 }
 

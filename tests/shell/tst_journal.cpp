@@ -48,7 +48,7 @@ int runChild()
     a->currentPane()->setText(UntitledText);
     a->markModified();
     DocumentWindow *b = app->newDocument();
-    b->setCaption(namedPath());
+    b->setFilePath(namedPath());
     b->setFormat({TextEncoding::Windows1252, false, LineEnd::Lf});
     b->currentPane()->setText(NamedText);
     b->markModified();

@@ -100,7 +100,7 @@ void TestBrowsers::viewNowAndUpdateStartTheBrowser()
     const QString folder = m_dir->path() + "/web pages/";
     QDir().mkpath(folder);
     DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, "<p>one</p>");
-    doc->setCaption(folder + "page.htm");
+    doc->setFilePath(folder + "page.htm");
 
     bool viewShown = false;
     m_app->dialogs().setScript([&](QDialog &d) {
