@@ -22,9 +22,9 @@ WizardProfile urlWizardProfile()
     WizardProfile profile;
     profile.caption = UrlWizard::Caption;
     profile.objectName = "URLcons";
-    profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::UrlWizardHelp;
     profile.normalise = false;
+    profile.typedResult = true;
     return profile;
 }
 }  // namespace
@@ -137,7 +137,5 @@ std::optional<QString> UrlWizard::ask(ActionEnv &env, QWidget *parent)
 {
     UrlWizard wizard(env, parent);
     env.dialogs.run(wizard);
-    if (env.state.wizardResult == wizardservices::marker(wizardservices::NoResult))
-        return std::nullopt;
-    return env.state.wizardResult;
+    return wizard.result();
 }

@@ -2,6 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/tagcase.h"
 #include "document/insertion.h"
 #include "platform/messages.h"
 #include "dialogs/codepreviewdialog.h"
@@ -70,10 +71,9 @@ void WizardDialog::watchFields()
 void WizardDialog::finishWith(const QString &html)
 {
     if (m_profile.typedResult) {
-        // A typed dialog hands back its text as it is (no normalising profile is typed).
-        Q_ASSERT(!m_profile.normalise);
-        m_result = html;
-        accept();
+        m_result = m_profile.normalise ? tagcase::normalise(html, m_env.state.settings.uppercaseTags) : html;
+        // Not accept(): a wizard whose own accept() does its work before it calls this.
+        QDialog::accept();
         return;
     }
     m_env.state.wizardResult = html;
@@ -93,10 +93,13 @@ void WizardDialog::offerResult(const QString &text)
 void WizardDialog::showPreview(const QString &html, const QString &closing, const QString &middle)
 {
     AppState &state = m_env.state;
-    state.wizardResult = html;
-    state.wizardClosingPart = closing;
-    state.wizardMiddleText = middle;
-    CodePreviewDialog preview(m_env, this);
+    if (!m_profile.typedResult) {
+        // The slots the preview was shown from are left empty.
+        state.wizardResult.clear();
+        state.wizardClosingPart.clear();
+        state.wizardMiddleText.clear();
+    }
+    CodePreviewDialog preview(CodePreviewDialog::previewText(html, middle, closing, state.settings.uppercaseTags), this);
     m_env.dialogs.run(preview);
 }
 

@@ -18,7 +18,8 @@ struct WizardProfile {
     bool normalise = true;                 // NormaliseTagCase on the result of OK
     bool markerBeforeQuestion = false;     // Cancel sets its marker before asking
     bool typedResult = false;              // the caller takes result(); the slots are left alone
-                                           // (the markers are then the caller's to write)
+                                           // (the markers are then the caller's to write, the
+                                           // load and cancel markers above are not read)
 };
 
 /// The base of every wizard dialog: the common life cycle, written once.
@@ -44,12 +45,13 @@ struct WizardProfile {
 /// - load: sets the load marker, window title, fixed border; finishLoad() clears
 ///   the changed flag and from then on every edit of a field marks a change;
 /// - finishWith(html): puts html into wizardResult (case-normalised unless the
-///   profile says not) and closes with Accepted; a typed profile keeps it in
-///   result() instead and writes no slot or marker at all;
+///   profile says not) and closes with Accepted; a typed profile keeps it
+///   (normalised the same way) in result() instead and writes no slot or marker at all;
 /// - Cancel button, Esc and the close box: the cancel question (Yes/No, "Are you
 ///   sure ?") when the profile has one and a field changed, No keeps the dialog
 ///   open; otherwise the cancel marker and close;
-/// - showPreview(html): the Code Preview of html (the slots are emptied by it);
+/// - showPreview(html): the Code Preview of html (without a typed profile the
+///   slots are emptied by it);
 /// - the Help button opens the help topic of the profile's context number.
 class WizardDialog : public QDialog
 {

@@ -25,9 +25,8 @@ WizardProfile linkProfile()
     WizardProfile profile;
     profile.caption = LinkWizard::Caption;
     profile.objectName = "URLwiz";
-    profile.loadMarker = wizardservices::NoResult;
-    profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::LinkWizardHelp;
+    profile.typedResult = true;
     return profile;
 }
 const QStringList Targets = {"_blank", "_self", "_parent", "_top"};
