@@ -22,7 +22,6 @@ WizardProfile localAnchorProfile()
     profile.objectName = "Internal";
     profile.helpContext = wizardservices::LocalAnchorHelp;
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

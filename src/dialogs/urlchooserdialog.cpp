@@ -19,7 +19,6 @@ WizardProfile chooserProfile()
     profile.caption = UrlChooserDialog::Caption;
     profile.objectName = "PICKURL";
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

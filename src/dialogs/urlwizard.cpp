@@ -24,7 +24,6 @@ WizardProfile urlWizardProfile()
     profile.objectName = "URLcons";
     profile.helpContext = wizardservices::UrlWizardHelp;
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

@@ -16,7 +16,6 @@ WizardProfile baseProfile()
     WizardProfile profile;
     profile.caption = BaseDialog::Caption;
     profile.objectName = "Base";
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr WizardProfile BgSoundProfile{
-    .caption = "Background Sound", .objectName = "BGSound", .helpContext = 119, .normalise = false, .typedResult = true};
+    .caption = "Background Sound", .objectName = "BGSound", .helpContext = 119, .normalise = false};
 constexpr const char *SoundFilter = "Media Files (*.MID)|*.mid|WAV Files (*.WAV)|*.wav|All Files (*.*)|*.*";
 constexpr const char *SoundTitle = "Sound ?";
 }  // namespace

@@ -64,8 +64,7 @@ DocumentWizard::DocumentWizard(ActionEnv &env, EditorPane *pane, QWidget *parent
                     .objectName = "docwiz",
                     .cancelQuestion = CancelQuestion,
                     .helpContext = HelpContext,
-                    .normalise = false,
-                    .typedResult = true},
+                    .normalise = false},
                    parent),
       m_pane(pane)
 {

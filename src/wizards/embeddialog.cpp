@@ -13,7 +13,7 @@
 
 namespace {
 constexpr WizardProfile EmbedProfile{
-    .caption = "Embedded Document", .objectName = "docins", .helpContext = 122, .normalise = false, .typedResult = true};
+    .caption = "Embedded Document", .objectName = "docins", .helpContext = 122, .normalise = false};
 constexpr const char *EmbedFilter = "All Files (*.*)|*.*";
 constexpr const char *EmbedTitle = "Embedded file ?";
 }  // namespace

@@ -21,7 +21,7 @@
 
 namespace {
 constexpr WizardProfile FontProfile{
-    .caption = "Font Wizard", .objectName = "Fontwiz", .helpContext = 110, .normalise = false, .typedResult = true};
+    .caption = "Font Wizard", .objectName = "Fontwiz", .helpContext = 110, .normalise = false};
 constexpr const char *ExampleText = "Example";
 constexpr const char *NormalFace = "Normal";
 constexpr const char *QuickOpen = "<FONT>";

@@ -30,8 +30,7 @@ constexpr WizardProfile FormProfile{.caption = "Form Wizard",
                                     .objectName = "Formwiz",
                                     .cancelQuestion = "Quit Form Wizard ?",
                                     .helpContext = 113,
-                                    .normalise = false,
-                                    .typedResult = true};
+                                    .normalise = false};
 constexpr const char *InfoText =
     "This page is for constructing a single element to enter into the form content,  constuct your form element then "
     "click the add element button to add the current eliment into your form.";

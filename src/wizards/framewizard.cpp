@@ -56,8 +56,7 @@ FrameWizard::FrameWizard(ActionEnv &env, QWidget *parent)
                    {.caption = Caption,
                     .objectName = "Frame",
                     .cancelQuestion = CancelQuestion,
-                    .normalise = false,
-                    .typedResult = true},
+                    .normalise = false},
                    parent)
 {
     auto *titleLabel = new QLabel(tr("Page &Title : "), this);

@@ -65,8 +65,7 @@ HomePageWizard::HomePageWizard(ActionEnv &env, QWidget *parent)
                     .objectName = "Homewiz",
                     .cancelQuestion = CancelQuestion,
                     .helpContext = HelpContext,
-                    .normalise = false,
-                    .typedResult = true},
+                    .normalise = false},
                    parent)
 {
     m_stages = new QStackedWidget(this);

@@ -23,8 +23,7 @@ constexpr WizardProfile ImageProfile{.caption = "Image Wizard",
                                      .objectName = "imagewiz",
                                      .cancelQuestion = "Quit Image Wizard ?",
                                      .helpContext = 112,
-                                     .normalise = false,
-                                     .typedResult = true};
+                                     .normalise = false};
 constexpr const char *InfoText = "Use the Advanced tab to give more complicated  attributes to your new picture. ";
 
 }  // namespace

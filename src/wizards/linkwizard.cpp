@@ -26,7 +26,6 @@ WizardProfile linkProfile()
     profile.caption = LinkWizard::Caption;
     profile.objectName = "URLwiz";
     profile.helpContext = wizardservices::LinkWizardHelp;
-    profile.typedResult = true;
     return profile;
 }
 const QStringList Targets = {"_blank", "_self", "_parent", "_top"};

@@ -22,8 +22,7 @@ constexpr WizardProfile MarqueeProfile{.caption = "Marquee Wizard",
                                        .objectName = "Scroll",
                                        .cancelQuestion = "Quit Marquee Wizard ?",
                                        .helpContext = 111,
-                                       .normalise = false,
-                                       .typedResult = true};
+                                       .normalise = false};
 
 QString fromPane(const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString toPane(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr WizardProfile RuleProfile{
-    .caption = "Horizontal Rule", .objectName = "HR", .helpContext = 104, .normalise = false, .typedResult = true};
+    .caption = "Horizontal Rule", .objectName = "HR", .helpContext = 104, .normalise = false};
 }  // namespace
 
 RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleProfile, parent)
