@@ -8,7 +8,7 @@
 /// links: document/locallink.h).
 namespace wizardservices {
 
-// Markers a dialog leaves in wizardResult when it ends without a result.
+// Markers a command puts in wizardResult when its dialog ends without a result.
 inline constexpr char NoResult[] = "<--``3234";
 inline constexpr char FrameCancelled[] = "JDJNSH182873£*";
 inline constexpr char NewSetupCancelled[] = "*£34543$&%";

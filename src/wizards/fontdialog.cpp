@@ -203,7 +203,6 @@ QString FontDialog::paneText() const
     return m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-
 void FontDialog::refreshExample()
 {
     const QColor colour(m_red->value(), m_green->value(), m_blue->value());

@@ -3,6 +3,8 @@
 #include "wizards/fontgenerator.h"
 #include "wizards/pagewizarddialog.h"
 
+#include <optional>
+
 class EditorPane;
 class QCheckBox;
 class QComboBox;
