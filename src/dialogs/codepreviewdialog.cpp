@@ -1,26 +1,23 @@
 #include "dialogs/codepreviewdialog.h"
 
-#include "command/actionenv.h"
-#include "command/appstate.h"
-#include "document/insertion.h"
+#include "command/tagcase.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CodePreviewDialog::CodePreviewDialog(ActionEnv &env, QWidget *parent) : QDialog(parent)
+QString CodePreviewDialog::previewText(const QString &html, const QString &middle, const QString &closing,
+                                       bool uppercaseTags)
+{
+    return tagcase::normalise(html, uppercaseTags) + middle + tagcase::normalise(closing, uppercaseTags);
+}
+
+CodePreviewDialog::CodePreviewDialog(const QString &html, QWidget *parent) : QDialog(parent), m_text(html.left(MaxCharacters))
 {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    AppState &state = env.state;
-    insertion::normaliseSlots(state);
-    m_text = (state.wizardResult + state.wizardMiddleText + state.wizardClosingPart).left(MaxCharacters);
-    state.wizardResult.clear();
-    state.wizardMiddleText.clear();
-    state.wizardClosingPart.clear();
 
     auto *text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));

@@ -2,11 +2,9 @@
 
 #include <QDialog>
 
-struct ActionEnv;
-
-/// The "Code Preview": shows wizardResult + wizardMiddleText + wizardClosingPart
-/// (case-normalised) read-only, and empties the three slots, so a wizard builds
-/// its HTML again from its fields when OK follows.
+/// The "Code Preview": shows a wizard's HTML read-only (its first
+/// MaxCharacters characters); the wizard builds its HTML again from its fields
+/// when OK follows.
 class CodePreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -14,7 +12,11 @@ public:
     static constexpr const char *Caption = "Code Preview";
     static constexpr int MaxCharacters = 60000;
 
-    explicit CodePreviewDialog(ActionEnv &env, QWidget *parent = nullptr);
+    /// \a html, \a middle and \a closing one after the other; the opening and
+    /// closing parts in the preferred tag case (\a uppercaseTags), the middle as it is.
+    static QString previewText(const QString &html, const QString &middle, const QString &closing, bool uppercaseTags);
+
+    explicit CodePreviewDialog(const QString &html, QWidget *parent = nullptr);
 
     QString shownText() const { return m_text; }
 

@@ -20,8 +20,6 @@ WizardProfile localAnchorProfile()
     WizardProfile profile;
     profile.caption = LocalAnchorDialog::Caption;
     profile.objectName = "Internal";
-    profile.loadMarker = wizardservices::LocalAnchorCancelled;
-    profile.cancelMarker = wizardservices::LocalAnchorCancelled;
     profile.helpContext = wizardservices::LocalAnchorHelp;
     profile.normalise = false;
     return profile;
@@ -74,7 +72,5 @@ std::optional<QString> LocalAnchorDialog::choose(ActionEnv &env, QWidget *parent
 {
     LocalAnchorDialog dialog(env, parent);
     env.dialogs.run(dialog);
-    if (env.state.wizardResult == wizardservices::marker(wizardservices::LocalAnchorCancelled))
-        return std::nullopt;
-    return env.state.wizardResult;
+    return dialog.result();
 }

@@ -7,8 +7,9 @@
 class QListWidget;
 class QListWidgetItem;
 
-/// "Choose A Local Anchor": the named anchors of the active document; the
-/// chosen "#name" in wizardResult, or its cancel marker.
+/// "Choose A Local Anchor": the named anchors of the active document; its
+/// result is the chosen "#name" (no slot is written: the dialogs that open it
+/// take the answer).
 class LocalAnchorDialog : public WizardDialog
 {
     Q_OBJECT

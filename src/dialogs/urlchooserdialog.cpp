@@ -4,7 +4,6 @@
 #include "command/appstate.h"
 #include "platform/dialogrunner.h"
 #include "dialogs/urllist.h"
-#include "dialogs/wizardservices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +18,6 @@ WizardProfile chooserProfile()
     WizardProfile profile;
     profile.caption = UrlChooserDialog::Caption;
     profile.objectName = "PICKURL";
-    profile.cancelMarker = wizardservices::UrlChooserCancelled;
     profile.normalise = false;
     return profile;
 }
@@ -89,7 +87,5 @@ std::optional<QString> UrlChooserDialog::pick(ActionEnv &env, QWidget *parent)
 {
     UrlChooserDialog dialog(env, parent);
     env.dialogs.run(dialog);
-    if (env.state.wizardResult == wizardservices::marker(wizardservices::UrlChooserCancelled))
-        return std::nullopt;
-    return env.state.wizardResult;
+    return dialog.result();
 }

@@ -8,8 +8,8 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
-/// The URL chooser "URL ?": a stored URL or one typed in, handed back in
-/// wizardResult; its cancel marker there when cancelled.
+/// The URL chooser "URL ?": a stored URL or one typed in; its result is the
+/// URL (no slot is written: the dialogs that open it take the answer).
 class UrlChooserDialog : public WizardDialog
 {
     Q_OBJECT

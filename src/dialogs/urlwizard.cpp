@@ -22,7 +22,6 @@ WizardProfile urlWizardProfile()
     WizardProfile profile;
     profile.caption = UrlWizard::Caption;
     profile.objectName = "URLcons";
-    profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::UrlWizardHelp;
     profile.normalise = false;
     return profile;
@@ -137,7 +136,5 @@ std::optional<QString> UrlWizard::ask(ActionEnv &env, QWidget *parent)
 {
     UrlWizard wizard(env, parent);
     env.dialogs.run(wizard);
-    if (env.state.wizardResult == wizardservices::marker(wizardservices::NoResult))
-        return std::nullopt;
-    return env.state.wizardResult;
+    return wizard.result();
 }

@@ -9,8 +9,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-/// The URL Wizard: a URL put together from a resource type and its parts,
-/// handed back unchanged in wizardResult.
+/// The URL Wizard: a URL put together from a resource type and its parts; its
+/// result is the URL as it stands in the field, not case-normalised.
 class UrlWizard : public WizardDialog
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     explicit UrlWizard(ActionEnv &env, QWidget *parent = nullptr);
 
-    /// Runs the wizard as a sub-dialog: the URL, or nothing when cancelled.
+    /// Runs the wizard: the URL, or nothing when cancelled.
     static std::optional<QString> ask(ActionEnv &env, QWidget *parent);
 
 private:

@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/insertion.h"
+#include "command/tagcase.h"
 #include "platform/messages.h"
 #include "dialogs/codepreviewdialog.h"
 #include "dialogs/wizardhelp.h"
@@ -24,8 +24,6 @@ WizardDialog::WizardDialog(ActionEnv &env, const WizardProfile &profile, QWidget
     setObjectName(QString::fromLatin1(profile.objectName));
     setWindowTitle(QString::fromUtf8(profile.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (profile.loadMarker && !profile.typedResult)
-        env.state.wizardResult = QString::fromUtf8(profile.loadMarker);
 }
 
 void WizardDialog::finishLoad()
@@ -69,34 +67,15 @@ void WizardDialog::watchFields()
 
 void WizardDialog::finishWith(const QString &html)
 {
-    if (m_profile.typedResult) {
-        // A typed dialog hands back its text as it is (no normalising profile is typed).
-        Q_ASSERT(!m_profile.normalise);
-        m_result = html;
-        accept();
-        return;
-    }
-    m_env.state.wizardResult = html;
-    if (m_profile.normalise)
-        insertion::normaliseSlots(m_env.state);
-    accept();
-}
-
-void WizardDialog::offerResult(const QString &text)
-{
-    if (m_profile.typedResult)
-        m_result = text;
-    else
-        m_env.state.wizardResult = text;
+    m_result = m_profile.normalise ? tagcase::normalise(html, m_env.state.settings.uppercaseTags) : html;
+    // Not accept(): a wizard whose own accept() does its work before it calls this.
+    QDialog::accept();
 }
 
 void WizardDialog::showPreview(const QString &html, const QString &closing, const QString &middle)
 {
-    AppState &state = m_env.state;
-    state.wizardResult = html;
-    state.wizardClosingPart = closing;
-    state.wizardMiddleText = middle;
-    CodePreviewDialog preview(m_env, this);
+    CodePreviewDialog preview(
+        CodePreviewDialog::previewText(html, middle, closing, m_env.state.settings.uppercaseTags), this);
     m_env.dialogs.run(preview);
 }
 
@@ -104,9 +83,6 @@ void WizardDialog::showHelp() { wizardhelp::show(m_env, m_profile.helpContext); 
 
 void WizardDialog::reject()
 {
-    const bool writesMarker = m_profile.cancelMarker && !m_profile.typedResult;
-    if (m_profile.markerBeforeQuestion && writesMarker)
-        m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
     if (m_profile.cancelQuestion && m_changed) {
         const auto answer = m_env.messages.show(QString::fromUtf8(m_profile.cancelQuestion),
                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
@@ -114,8 +90,6 @@ void WizardDialog::reject()
         if (answer != QMessageBox::Yes)
             return;
     }
-    if (writesMarker)
-        m_env.state.wizardResult = QString::fromUtf8(m_profile.cancelMarker);
     m_result.reset();
     QDialog::reject();
 }

@@ -11,14 +11,9 @@ class QPushButton;
 struct WizardProfile {
     const char *caption = "";
     const char *objectName = "";
-    const char *loadMarker = nullptr;      // put into wizardResult on load; nullptr: left unchanged
-    const char *cancelMarker = nullptr;    // put there by Cancel; nullptr: left unchanged
     const char *cancelQuestion = nullptr;  // asked on Cancel after an edit; nullptr: no question
     int helpContext = 0;                   // 0: the Help button is disabled
     bool normalise = true;                 // NormaliseTagCase on the result of OK
-    bool markerBeforeQuestion = false;     // Cancel sets its marker before asking
-    bool typedResult = false;              // the caller takes result(); the slots are left alone
-                                           // (the markers are then the caller's to write)
 };
 
 /// The base of every wizard dialog: the common life cycle, written once.
@@ -27,8 +22,7 @@ struct WizardProfile {
 /// the constructor with finishLoad():
 ///
 ///   RuleWizard::RuleWizard(ActionEnv &env, QWidget *parent)
-///       : WizardDialog(env, {"Horizontal Rule", "HR", wizardservices::NoResult,
-///                            wizardservices::NoResult, nullptr, 104}, parent)
+///       : WizardDialog(env, {.caption = "Horizontal Rule", .objectName = "HR", .helpContext = 104}, parent)
 ///   {
 ///       m_width = new QLineEdit(this);
 ///       auto *label = new QLabel(tr("&Width :"), this);
@@ -39,17 +33,19 @@ struct WizardProfile {
 ///       finishLoad();                           // last step: clears the changed flag
 ///   }
 ///
-/// The caller runs it with env.dialogs.run(dialog) and reads env.state.wizardResult.
+/// The caller runs it with env.dialogs.run(dialog) and takes result(). The
+/// dialog writes none of the shared slots of the application state: the
+/// command that opened it writes its answer, or its cancel marker, into
+/// wizardResult, where macros read it.
 /// What the base does:
-/// - load: sets the load marker, window title, fixed border; finishLoad() clears
-///   the changed flag and from then on every edit of a field marks a change;
-/// - finishWith(html): puts html into wizardResult (case-normalised unless the
-///   profile says not) and closes with Accepted; a typed profile keeps it in
-///   result() instead and writes no slot or marker at all;
+/// - load: window title, fixed border; finishLoad() clears the changed flag and
+///   from then on every edit of a field marks a change;
+/// - finishWith(html): keeps html (case-normalised unless the profile says not)
+///   as result() and closes with Accepted;
 /// - Cancel button, Esc and the close box: the cancel question (Yes/No, "Are you
 ///   sure ?") when the profile has one and a field changed, No keeps the dialog
-///   open; otherwise the cancel marker and close;
-/// - showPreview(html): the Code Preview of html (the slots are emptied by it);
+///   open; otherwise no result and close;
+/// - showPreview(html): the Code Preview of html;
 /// - the Help button opens the help topic of the profile's context number.
 class WizardDialog : public QDialog
 {
@@ -63,8 +59,8 @@ public:
 
     /// Whether a field was edited since the load finished (wizardChanged).
     bool isChanged() const { return m_changed; }
-    /// With a typed profile: the text handed back by finishWith(), nothing when
-    /// the dialog was cancelled or closed without it.
+    /// The text handed back by finishWith() (or offered by offerResult()),
+    /// nothing when the dialog was cancelled or closed without it.
     const std::optional<QString> &result() const { return m_result; }
 
 public slots:
@@ -79,11 +75,11 @@ protected:
     void finishLoad();
     /// Marks a change (for edits the base cannot see, such as grid cells).
     void markChanged() { m_changed = true; }
-    /// Hands \a html back in wizardResult and closes with Accepted.
+    /// Hands \a html back as result() and closes with Accepted.
     void finishWith(const QString &html);
     /// The result while the dialog is open: what it hands back if it closes
-    /// without OK or Cancel (wizardResult, or result() with a typed profile).
-    void offerResult(const QString &text);
+    /// without OK or Cancel.
+    void offerResult(const QString &text) { m_result = text; }
     /// Opens the Code Preview showing \a html (+ \a middle + \a closing).
     void showPreview(const QString &html, const QString &closing = QString(), const QString &middle = QString());
     /// Opens the help topic of the profile's context number.

@@ -8,13 +8,11 @@
 /// links: document/locallink.h).
 namespace wizardservices {
 
-// Markers a dialog leaves in wizardResult when it ends without a result.
+// Markers a command puts in wizardResult when its dialog ends without a result.
 inline constexpr char NoResult[] = "<--``3234";
 inline constexpr char FrameCancelled[] = "JDJNSH182873£*";
 inline constexpr char NewSetupCancelled[] = "*£34543$&%";
 inline constexpr char AnchorCancelled[] = "$*&$%883";  // also the embedded-document dialog
-inline constexpr char LocalAnchorCancelled[] = "&*$&DJJJ";
-inline constexpr char UrlChooserCancelled[] = "&*£&£&**£";
 
 /// A marker as text (the markers hold non-ASCII characters).
 inline QString marker(const char *m) { return QString::fromUtf8(m); }

@@ -24,10 +24,8 @@ WizardProfile colourCodeProfile()
     WizardProfile profile;
     profile.caption = ColourCodeDialog::Caption;
     profile.objectName = "frmColourCode";
-    profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::ColourCodeHelp;
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

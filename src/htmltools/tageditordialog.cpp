@@ -2,7 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "document/insertion.h"
+#include "command/tagcase.h"
 #include "htmltools/dictionaries.h"
 #include "htmltools/tageditortext.h"
 #include "platform/dialogrunner.h"
@@ -31,7 +31,7 @@ constexpr int ColourLargeChange = 15;
 const QStringList ColourAttributes = {"COLOR=", "BGCOLOR=", "TEXT=", "LINK=", "VLINK=", "ALINK="};
 }  // namespace
 
-TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
+TagEditorDialog::TagEditorDialog(ActionEnv &env, const QString &tag, QWidget *parent) : QDialog(parent), m_env(env)
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -133,7 +133,7 @@ TagEditorDialog::TagEditorDialog(ActionEnv &env, QWidget *parent) : QDialog(pare
 
     // Opening: the tag without "<" and ">", caret at the end; this fill does not count as a change.
     m_tagFrame->setTitle(tr(MainTagCaption));
-    const QString box = tageditortext::boxText(env.state.wizardResult);
+    const QString box = tageditortext::boxText(tag);
     m_text->setPlainText(box);
     m_text->moveCursor(QTextCursor::End);
     if (tageditortext::isEndTag(box))
@@ -188,11 +188,7 @@ void TagEditorDialog::chooseColour()
 
 void TagEditorDialog::insertStoredUrl()
 {
-    // The chooser hands its URL back through wizardResult, which holds the tag
-    // being edited; keep the tag and give the slot back afterwards.
-    const QString tag = m_env.state.wizardResult;
     const auto url = UrlChooserDialog::pick(m_env, this);
-    m_env.state.wizardResult = tag;
     if (url)
         m_text->insertPlainText(u' ' + *url);
     m_text->setFocus();
@@ -207,12 +203,10 @@ void TagEditorDialog::insertColour()
 
 void TagEditorDialog::replaceTag()
 {
-    AppState &state = m_env.state;
     // The pane counts a line break as CR LF; hand the tag over the same way.
     QString box = m_text->toPlainText();
     box.replace(u'\n', QLatin1String("\r\n"));
-    state.wizardResult = u'<' + box + u'>';
-    insertion::normaliseSlots(state);
+    m_result = tagcase::normalise(u'<' + box + u'>', m_env.state.settings.uppercaseTags);
     accept();
 }
 
@@ -228,6 +222,6 @@ void TagEditorDialog::cancel()
 
 void TagEditorDialog::reject()
 {
-    m_env.state.wizardResult = QString::fromLatin1(CancelMarker);
+    m_result.reset();
     QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 struct ActionEnv;
 class QComboBox;
@@ -12,18 +13,20 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
-/// The Tag Editor: edits the tag handed over in wizardResult and leaves the
-/// edited tag there, or the cancel marker.
+/// The Tag Editor: edits \a tag; its result is the edited tag in the
+/// preferred tag case (EDITTAG puts it in place of the tag, or leaves the
+/// document alone when there is none).
 class TagEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr const char *CancelMarker = "*&*^&**";
     static constexpr const char *Caption = "Tag Editor";
 
-    explicit TagEditorDialog(ActionEnv &env, QWidget *parent = nullptr);
+    TagEditorDialog(ActionEnv &env, const QString &tag, QWidget *parent = nullptr);
 
     bool isModified() const { return m_modified; }
+    /// The edited tag after "Replace"; nothing when cancelled or closed without it.
+    const std::optional<QString> &result() const { return m_result; }
 
 public slots:
     /// Close box and Esc: the document stays unchanged, without a question.
@@ -52,4 +55,5 @@ private:
     QLabel *m_colourLabel = nullptr;
     QComboBox *m_colourAttribute = nullptr;
     bool m_modified = false;
+    std::optional<QString> m_result;
 };

@@ -132,18 +132,18 @@ bool TagTools::editTag()
     const auto tag = tagAroundCaret(*p);
     if (!tag)
         return false;
-    AppState &state = m_env.state;
     p->select(int(tag->start), int(tag->length));
-    state.wizardResult = p->selText();
+    std::optional<QString> edited;
     {
-        TagEditorDialog dialog(m_env, m_env.documents.dialogParent());
+        TagEditorDialog dialog(m_env, p->selText(), m_env.documents.dialogParent());
         m_env.dialogs.run(dialog);
+        edited = dialog.result();
     }
-    if (state.wizardResult != QLatin1String(TagEditorDialog::CancelMarker)) {
-        p->setSelText(state.wizardResult);
-        p->select(int(tag->start), int(state.wizardResult.size()));
+    if (edited) {
+        p->setSelText(*edited);
+        p->select(int(tag->start), int(edited->size()));
     }
-    state.wizardResult = text(EditTagDone);
+    m_env.state.wizardResult = text(EditTagDone);
     return true;
 }
 

@@ -17,10 +17,7 @@ WizardProfile timeDateProfile()
     WizardProfile profile;
     profile.caption = TimeDateDialog::Caption;
     profile.objectName = "frmTimeDate";
-    profile.loadMarker = TimeDateDialog::CancelMarker;
-    profile.cancelMarker = TimeDateDialog::CancelMarker;
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

@@ -17,10 +17,8 @@ WizardProfile anchorProfile()
     WizardProfile profile;
     profile.caption = AnchorDialog::Caption;
     profile.objectName = "Anchor";
-    profile.cancelMarker = wizardservices::AnchorCancelled;
     profile.helpContext = wizardservices::AnchorHelp;
     profile.normalise = false;
-    profile.typedResult = true;
     return profile;
 }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "dialogs/linkgen.h"
 #include "dialogs/urlpickerbuttons.h"
-#include "dialogs/wizardservices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@ WizardProfile baseProfile()
     WizardProfile profile;
     profile.caption = BaseDialog::Caption;
     profile.objectName = "Base";
-    profile.cancelMarker = wizardservices::NoResult;
     return profile;
 }
 }  // namespace

@@ -4,7 +4,8 @@
 
 class QLineEdit;
 
-/// "Base": builds a BASE tag from a link and a target.
+/// "Base": builds a BASE tag from a link and a target; its result is the tag
+/// in the preferred tag case.
 class BaseDialog : public WizardDialog
 {
     Q_OBJECT

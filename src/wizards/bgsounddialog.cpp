@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile BgSoundProfile{"Background Sound", "BGSound", nullptr, wizardservices::NoResult, nullptr, 119, false};
+constexpr WizardProfile BgSoundProfile{
+    .caption = "Background Sound", .objectName = "BGSound", .helpContext = 119, .normalise = false};
 constexpr const char *SoundFilter = "Media Files (*.MID)|*.mid|WAV Files (*.WAV)|*.wav|All Files (*.*)|*.*";
 constexpr const char *SoundTitle = "Sound ?";
 }  // namespace
@@ -53,16 +53,8 @@ BgSoundDialog::BgSoundDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&Done"), [this] {
-        state().wizardResult = generateBgSound(options());
-        accept();
-    })->setDefault(true);
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        state().wizardResult = generateBgSound(options());
-        showCodePreview();
-    });
+    addButton(buttons, tr("&Done"), [this] { finishWith(generateBgSound(options())); })->setDefault(true);
+    addButton(buttons, tr("&Preview"), [this] { showPreview(generateBgSound(options())); });
     addHelpButton(buttons);
     addCancelButton(buttons);
     finishLoad();

@@ -6,7 +6,7 @@
 class QComboBox;
 class QLineEdit;
 
-/// The background sound dialog: collects BgSoundOptions and leaves the BGSOUND tag in wizardResult.
+/// The background sound dialog: collects BgSoundOptions; its result is the BGSOUND tag.
 class BgSoundDialog : public PageWizardDialog
 {
     Q_OBJECT

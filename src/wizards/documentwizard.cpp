@@ -60,8 +60,11 @@ void replaceWholeText(EditorPane &pane, const QString &text)
 
 DocumentWizard::DocumentWizard(ActionEnv &env, EditorPane *pane, QWidget *parent)
     : WizardDialog(env,
-                   {Caption, "docwiz", wizardservices::NoResult, wizardservices::NoResult, CancelQuestion, HelpContext,
-                    false},
+                   {.caption = Caption,
+                    .objectName = "docwiz",
+                    .cancelQuestion = CancelQuestion,
+                    .helpContext = HelpContext,
+                    .normalise = false},
                    parent),
       m_pane(pane)
 {
@@ -452,6 +455,5 @@ void DocumentWizard::accept()
         documentwizardtext::rewriteDocument(m_pane->text(), facts(), env().state.settings.uppercaseTags);
     documentwizard::replaceWholeText(*m_pane, page);
     busy.end();
-    env().state.wizardResult = page;
-    QDialog::accept();
+    finishWith(page);
 }

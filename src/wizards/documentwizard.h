@@ -17,7 +17,8 @@ class QSlider;
 class QTabWidget;
 
 /// The document wizard: the page's title, META text, background and five
-/// colours, read from the active document and written back into it on OK.
+/// colours, read from the active document and written back into it on OK;
+/// its result is the rewritten page.
 class DocumentWizard : public WizardDialog
 {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "command/actionenv.h"
 #include "command/appstate.h"
 #include "dialogs/urlpickerbuttons.h"
-#include "dialogs/wizardservices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile EmbedProfile{"Embedded Document", "docins", wizardservices::AnchorCancelled, wizardservices::AnchorCancelled, nullptr, 122, false};
+constexpr WizardProfile EmbedProfile{
+    .caption = "Embedded Document", .objectName = "docins", .helpContext = 122, .normalise = false};
 constexpr const char *EmbedFilter = "All Files (*.*)|*.*";
 constexpr const char *EmbedTitle = "Embedded file ?";
 }  // namespace
@@ -53,16 +53,8 @@ EmbedDialog::EmbedDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&OK"), [this] {
-        state().wizardResult = generateEmbed(options());
-        accept();
-    })->setDefault(true);
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        state().wizardResult = generateEmbed(options());
-        showCodePreview();
-    });
+    addButton(buttons, tr("&OK"), [this] { finishWith(generateEmbed(options())); })->setDefault(true);
+    addButton(buttons, tr("&Preview"), [this] { showPreview(generateEmbed(options())); });
     addHelpButton(buttons);
     addCancelButton(buttons);
     finishLoad();

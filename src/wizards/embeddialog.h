@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-/// The embedded-document dialog: collects EmbedOptions and leaves the EMBED tag in wizardResult.
+/// The embedded-document dialog: collects EmbedOptions; its result is the EMBED tag.
 class EmbedDialog : public PageWizardDialog
 {
     Q_OBJECT

@@ -2,8 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
-#include "document/insertion.h"
 #include "document/editorpane.h"
 #include "platform/dialogrunner.h"
 #include "wizards/fieldvalue.h"
@@ -22,7 +20,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile FontProfile{"Font Wizard", "Fontwiz", wizardservices::NoResult, wizardservices::NoResult, nullptr, 110};
+constexpr WizardProfile FontProfile{
+    .caption = "Font Wizard", .objectName = "Fontwiz", .helpContext = 110, .normalise = false};
 constexpr const char *ExampleText = "Example";
 constexpr const char *NormalFace = "Normal";
 constexpr const char *QuickOpen = "<FONT>";
@@ -142,21 +141,18 @@ FontDialog::FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     addButton(buttons, tr("&OK"), [this] {
-        buildParts();
-        state().wizardSelection = m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        const FontParts parts = generateFont(options());
+        m_wrap = FontWrap{parts.opening, paneText(), parts.closing};
         if (m_pane)
             m_pane->setSelText(QString());
         accept();
     });
     addButton(buttons, tr("&Preview"), [this] {
-        state().wizardMiddleText = m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        buildParts();
-        showCodePreview();
+        const FontParts parts = generateFont(options());
+        showPreview(parts.opening, parts.closing, paneText());
     });
     addButton(buttons, tr("&Quick"), [this] {
-        state().wizardResult = QString::fromLatin1(QuickOpen);
-        state().wizardSelection = m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        state().wizardClosingPart = QString::fromLatin1(QuickClose);
+        m_wrap = FontWrap{QString::fromLatin1(QuickOpen), paneText(), QString::fromLatin1(QuickClose)};
         accept();
     });
     addHelpButton(buttons);
@@ -202,11 +198,9 @@ void FontDialog::setBackground(const QColor &colour)
     refreshExample();
 }
 
-void FontDialog::buildParts()
+QString FontDialog::paneText() const
 {
-    const FontParts parts = generateFont(options());
-    state().wizardResult = parts.opening;
-    state().wizardClosingPart = parts.closing;
+    return m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void FontDialog::refreshExample()
@@ -244,19 +238,9 @@ void FontDialog::changeFace()
     markChanged();
 }
 
-void runFontWizard(ActionEnv &env)
+std::optional<FontWrap> FontDialog::run(ActionEnv &env, EditorPane *pane)
 {
-    AppState &s = env.state;
-    s.wizardResult.clear();
-    s.wizardMiddleText.clear();
-    s.wizardClosingPart.clear();
-    s.wizardSelection.clear();
-    EditorPane *pane = env.documents.focusedPane();
-    {
-        FontDialog dialog(env, pane, env.documents.dialogParent());
-        env.dialogs.run(dialog);
-    }
-    if (s.wizardResult == wizardservices::marker(wizardservices::NoResult))
-        return;
-    insertion::insertPreparedPair(s, pane, s.keepSelectedTextWorking);
+    FontDialog dialog(env, pane, env.documents.dialogParent());
+    env.dialogs.run(dialog);
+    return dialog.wrap();
 }

@@ -3,6 +3,8 @@
 #include "wizards/fontgenerator.h"
 #include "wizards/pagewizarddialog.h"
 
+#include <optional>
+
 class EditorPane;
 class QCheckBox;
 class QComboBox;
@@ -12,15 +14,29 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
 
+/// What the font wizard puts in place of the selection: the text between an
+/// opening and a closing part.
+struct FontWrap {
+    QString opening;
+    QString text;  // line breaks as CR LF
+    QString closing;
+};
+
 /// The font wizard: FONT, style and background tags around the selected text.
-/// OK leaves the opening part, the text and the closing part in the shared
-/// slots (wizardResult, wizardSelection, wizardClosingPart).
+/// OK empties the pane's selection and answers with the parts and the text;
+/// Quick answers with plain FONT tags around the text.
 class FontDialog : public PageWizardDialog
 {
     Q_OBJECT
 public:
     /// \a pane holds the selection to wrap; may be nullptr.
     FontDialog(ActionEnv &env, EditorPane *pane, QWidget *parent = nullptr);
+
+    /// Runs the wizard on the selection of \a pane: its answer, nothing when cancelled.
+    static std::optional<FontWrap> run(ActionEnv &env, EditorPane *pane);
+
+    /// The answer of OK or Quick; nothing when cancelled or closed without one.
+    const std::optional<FontWrap> &wrap() const { return m_wrap; }
 
     FontOptions options() const;
     QLabel *example() const { return m_example; }
@@ -30,7 +46,8 @@ public:
     void setBackground(const QColor &colour);
 
 private:
-    void buildParts();
+    /// The text field with the pane's CR LF line breaks.
+    QString paneText() const;
     void refreshExample();
     void changeFace();
 
@@ -54,8 +71,5 @@ private:
     QString m_background;
     QLabel *m_example;
     QPlainTextEdit *m_text;
+    std::optional<FontWrap> m_wrap;
 };
-
-/// WIZARD}FONT: the wizard, then its parts around the text in place of the
-/// selection (the text selected again when "Keep Selected Text" is on).
-void runFontWizard(ActionEnv &env);

@@ -26,7 +26,11 @@
 #include <vector>
 
 namespace {
-constexpr WizardProfile FormProfile{"Form Wizard", "Formwiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Form Wizard ?", 113};
+constexpr WizardProfile FormProfile{.caption = "Form Wizard",
+                                    .objectName = "Formwiz",
+                                    .cancelQuestion = "Quit Form Wizard ?",
+                                    .helpContext = 113,
+                                    .normalise = false};
 constexpr const char *InfoText =
     "This page is for constructing a single element to enter into the form content,  constuct your form element then "
     "click the add element button to add the current eliment into your form.";
@@ -173,16 +177,9 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
     infoLayout->addWidget(infoText);
     auto *infoButtons = new QHBoxLayout;
     infoLayout->addLayout(infoButtons);
-    addButton(infoButtons, tr("Preview This Element"), [this] {
-        state().wizardResult = generateFormElement(element());
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        showCodePreview();
-    });
-    addButton(infoButtons, tr("Insert Element"), [this] {
-        state().wizardResult = tagcase::normalise(generateFormElement(element()), uppercaseTags());
-        accept();
-    });
+    addButton(infoButtons, tr("Preview This Element"), [this] { showPreview(generateFormElement(element())); });
+    addButton(infoButtons, tr("Insert Element"),
+              [this] { finishWith(tagcase::normalise(generateFormElement(element()), uppercaseTags())); });
     elementLayout->addWidget(info, 1, 1);
     auto *back = new QHBoxLayout;
     elementLayout->addLayout(back, 2, 0, 1, 2);
@@ -219,16 +216,8 @@ FormDialog::FormDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&Insert Form"), [this] {
-        state().wizardResult = generateForm(options());
-        accept();
-    });
-    addButton(buttons, tr("Preview Form HTML"), [this] {
-        state().wizardResult = generateForm(options());
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        showCodePreview();
-    });
+    addButton(buttons, tr("&Insert Form"), [this] { finishWith(generateForm(options())); });
+    addButton(buttons, tr("Preview Form HTML"), [this] { showPreview(generateForm(options())); });
     addButton(buttons, tr("&Quick"), [this] { quick(); });
     addHelpButton(buttons);
     addCancelButton(buttons);
@@ -329,6 +318,5 @@ void FormDialog::quick()
                                QMessageBox::Question, QString::fromLatin1(SureTitle))
                != QMessageBox::Yes)
         return;
-    state().wizardResult = quickForm(uppercaseTags());
-    accept();
+    finishWith(quickForm(uppercaseTags()));
 }

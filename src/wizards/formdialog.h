@@ -12,8 +12,8 @@ class QTabWidget;
 class QTableWidget;
 
 /// The form wizard: the FORM tag's settings, an element page that builds one
-/// element at a time, and the contents grid of the elements added; leaves the
-/// whole form (or one element) in wizardResult.
+/// element at a time, and the contents grid of the elements added; its result
+/// is the whole form (or one element).
 class FormDialog : public PageWizardDialog
 {
     Q_OBJECT

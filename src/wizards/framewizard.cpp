@@ -4,7 +4,6 @@
 #include "command/appstate.h"
 #include "dialogs/urllist.h"
 #include "dialogs/urlpickerbuttons.h"
-#include "dialogs/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -53,7 +52,12 @@ QIcon layoutPicture(int layout, const QPalette &palette)
 }  // namespace
 
 FrameWizard::FrameWizard(ActionEnv &env, QWidget *parent)
-    : WizardDialog(env, {Caption, "Frame", nullptr, wizardservices::FrameCancelled, CancelQuestion, 0, false}, parent)
+    : WizardDialog(env,
+                   {.caption = Caption,
+                    .objectName = "Frame",
+                    .cancelQuestion = CancelQuestion,
+                    .normalise = false},
+                   parent)
 {
     auto *titleLabel = new QLabel(tr("Page &Title : "), this);
     m_title = new QLineEdit(this);

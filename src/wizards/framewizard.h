@@ -12,8 +12,8 @@ class QLineEdit;
 class UrlPickerButtons;
 
 /// The frame wizard: a title, one of twelve layouts picked from its picture,
-/// and a destination URL and scrolling mode per frame row. OK leaves the whole
-/// frameset page in wizardResult; the dispatcher opens it as "Newframe.htm".
+/// and a destination URL and scrolling mode per frame row. Its result is the
+/// whole frameset page; WIZARD}FRAME opens it as "Newframe.htm".
 class FrameWizard : public WizardDialog
 {
     Q_OBJECT

@@ -61,8 +61,11 @@ QString nowText()
 
 HomePageWizard::HomePageWizard(ActionEnv &env, QWidget *parent)
     : WizardDialog(env,
-                   {Caption, "Homewiz", wizardservices::NoResult, wizardservices::NoResult, CancelQuestion, HelpContext,
-                    false},
+                   {.caption = Caption,
+                    .objectName = "Homewiz",
+                    .cancelQuestion = CancelQuestion,
+                    .helpContext = HelpContext,
+                    .normalise = false},
                    parent)
 {
     m_stages = new QStackedWidget(this);
@@ -329,7 +332,6 @@ void HomePageWizard::reject()
 {
     // On the last stage Cancel leaves at once, without the question.
     if (m_stage == StageCount) {
-        env().state.wizardResult = QString::fromUtf8(wizardservices::NoResult);
         QDialog::reject();
         return;
     }

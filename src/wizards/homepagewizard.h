@@ -15,7 +15,7 @@ class QStackedWidget;
 class UrlPickerButtons;
 
 /// The home page wizard: a template from the program folder, then six stages
-/// of entries; "Finished" leaves the page, built from the template, in wizardResult.
+/// of entries; its result ("Finished") is the page built from the template.
 class HomePageWizard : public WizardDialog
 {
     Q_OBJECT

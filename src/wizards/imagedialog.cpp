@@ -19,7 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile ImageProfile{"Image Wizard", "imagewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Image Wizard ?", 112};
+constexpr WizardProfile ImageProfile{.caption = "Image Wizard",
+                                     .objectName = "imagewiz",
+                                     .cancelQuestion = "Quit Image Wizard ?",
+                                     .helpContext = 112,
+                                     .normalise = false};
 constexpr const char *InfoText = "Use the Advanced tab to give more complicated  attributes to your new picture. ";
 
 }  // namespace
@@ -112,20 +116,9 @@ ImageDialog::ImageDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&OK"), [this] {
-        build();
-        accept();
-    });
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        build();
-        showCodePreview();
-    });
-    addButton(buttons, tr("&Quick"), [this] {
-        state().wizardResult = quickImage();
-        accept();
-    });
+    addButton(buttons, tr("&OK"), [this] { finishWith(build()); });
+    addButton(buttons, tr("&Preview"), [this] { showPreview(build()); });
+    addButton(buttons, tr("&Quick"), [this] { finishWith(quickImage()); });
     addHelpButton(buttons);
     addCancelButton(buttons);
     finishLoad();
@@ -178,9 +171,10 @@ ImageOptions ImageDialog::options() const
     return o;
 }
 
-void ImageDialog::build()
+QString ImageDialog::build()
 {
-    state().wizardResult = generateImage(options());
+    const QString html = generateImage(options());
     if (m_border->currentText() == QLatin1String("0"))
         m_border->setCurrentText(QStringLiteral("None"));
+    return html;
 }

@@ -10,7 +10,7 @@ class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
-/// The image wizard: an IMG (or FIG) tag, optionally inside a link; leaves it in wizardResult.
+/// The image wizard: an IMG (or FIG) tag, optionally inside a link, as its result.
 class ImageDialog : public PageWizardDialog
 {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
 
 private:
-    /// Builds the tag into wizardResult; a border of 0 is shown as "None" again.
-    void build();
+    /// The tag of the fields; a border of 0 is shown as "None" again.
+    QString build();
     QLineEdit *addUrlRow(QGridLayout *grid, int row, const QString &caption, const QString &browseCaption,
                          const QString &title, const QString &folder, const QString &filter);
 

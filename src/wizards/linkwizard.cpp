@@ -25,8 +25,6 @@ WizardProfile linkProfile()
     WizardProfile profile;
     profile.caption = LinkWizard::Caption;
     profile.objectName = "URLwiz";
-    profile.loadMarker = wizardservices::NoResult;
-    profile.cancelMarker = wizardservices::NoResult;
     profile.helpContext = wizardservices::LinkWizardHelp;
     return profile;
 }

@@ -7,7 +7,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-/// The Link Wizard: an A HREF link around the selected text.
+/// The Link Wizard: an A HREF link around the selected text; its result is
+/// the link in the preferred tag case.
 class LinkWizard : public WizardDialog
 {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
 
@@ -21,7 +20,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile ListProfile{"List Wizard", "listwiz", "", nullptr, "Quit List Wizard ?", 105};
+constexpr WizardProfile ListProfile{.caption = "List Wizard",
+                                    .objectName = "listwiz",
+                                    .cancelQuestion = "Quit List Wizard ?",
+                                    .helpContext = 105,
+                                    .normalise = false};
 constexpr const char *ImportQuestion = "Import Selected Text Lines ?";
 constexpr const char *ImportTitle = "Import Text ?";
 constexpr const char *RemoveQuestion = "Remove current list item ?";
@@ -32,8 +35,6 @@ constexpr const char *SureTitle = "Are you sure ?";
 ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     : PageWizardDialog(env, ListProfile, parent), m_pane(pane)
 {
-    state().wizardMiddleText.clear();
-    state().wizardClosingPart.clear();
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     layout->addLayout(left);
@@ -116,16 +117,8 @@ ListDialog::ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
 
     auto *buttons = new QVBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&OK"), [this] {
-        state().wizardResult = generateList(options());
-        if (m_pane)
-            m_pane->setSelText(state().wizardResult);
-        accept();
-    });
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardResult = generateList(options());
-        showCodePreview();
-    });
+    addButton(buttons, tr("&OK"), [this] { finishWith(generateList(options())); });
+    addButton(buttons, tr("&Preview"), [this] { showPreview(generateList(options())); });
     addButton(buttons, tr("&Quick"), [] {})->setEnabled(false);
     addHelpButton(buttons);
     addCancelButton(buttons);

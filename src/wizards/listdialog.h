@@ -13,12 +13,13 @@ class QListWidget;
 class QRadioButton;
 
 /// The list wizard: a numbered, bulleted, definition or plain list from typed
-/// or imported lines; OK puts the list in place of the pane's selection.
+/// or imported lines; its result is the list (WIZARD}LIST puts it in place of
+/// the pane's selection).
 class ListDialog : public PageWizardDialog
 {
     Q_OBJECT
 public:
-    /// \a pane is where the list goes (and whose selection may be imported); may be nullptr.
+    /// \a pane is the one whose selection may be imported; may be nullptr.
     ListDialog(ActionEnv &env, EditorPane *pane, QWidget *parent = nullptr);
 
     ListOptions options() const;

@@ -2,10 +2,7 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
-#include "document/insertion.h"
 #include "document/editorpane.h"
-#include "platform/dialogrunner.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,7 +18,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile MarqueeProfile{"Marquee Wizard", "Scroll", nullptr, wizardservices::NoResult, "Quit Marquee Wizard ?", 111};
+constexpr WizardProfile MarqueeProfile{.caption = "Marquee Wizard",
+                                       .objectName = "Scroll",
+                                       .cancelQuestion = "Quit Marquee Wizard ?",
+                                       .helpContext = 111,
+                                       .normalise = false};
 
 QString fromPane(const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString toPane(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
@@ -83,8 +84,6 @@ QGroupBox *MarqueeDialog::colourGroup(const QString &title, const QColor &start,
 MarqueeDialog::MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
     : PageWizardDialog(env, MarqueeProfile, parent), m_pane(pane)
 {
-    state().wizardMiddleText.clear();
-    state().wizardClosingPart.clear();
     auto *layout = new QVBoxLayout(this);
     auto *textRow = new QHBoxLayout;
     layout->addLayout(textRow);
@@ -187,19 +186,8 @@ MarqueeDialog::MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&Done"), [this] {
-        state().wizardSelection = toPane(m_text->toPlainText());
-        state().wizardMiddleText.clear();
-        state().wizardResult = generateMarquee(options());
-        insertion::insertBlock(state(), m_pane);
-        accept();
-    });
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardMiddleText.clear();
-        state().wizardClosingPart.clear();
-        state().wizardResult = generateMarquee(options());
-        showCodePreview();
-    });
+    addButton(buttons, tr("&Done"), [this] { finishWith(generateMarquee(options())); });
+    addButton(buttons, tr("&Preview"), [this] { showPreview(generateMarquee(options())); });
     addHelpButton(buttons);
     addCancelButton(buttons);
     finishLoad();
@@ -231,8 +219,3 @@ MarqueeOptions MarqueeDialog::options() const
     return o;
 }
 
-void runMarqueeWizard(ActionEnv &env)
-{
-    MarqueeDialog dialog(env, env.documents.focusedPane(), env.documents.dialogParent());
-    env.dialogs.run(dialog);
-}

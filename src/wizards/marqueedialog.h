@@ -12,13 +12,13 @@ class QPlainTextEdit;
 class QRadioButton;
 class QSlider;
 
-/// The marquee wizard: a MARQUEE element around the selected text; Done puts
-/// it in place of the pane's selection.
+/// The marquee wizard: a MARQUEE element around the selected text; its result
+/// is the element (WIZARD}MARQUEE puts it in place of the pane's selection).
 class MarqueeDialog : public PageWizardDialog
 {
     Q_OBJECT
 public:
-    /// \a pane holds the selection and receives the element; may be nullptr.
+    /// \a pane holds the selection the text starts from; may be nullptr.
     MarqueeDialog(ActionEnv &env, EditorPane *pane, QWidget *parent = nullptr);
 
     MarqueeOptions options() const;
@@ -57,5 +57,3 @@ private:
     ColourSliders m_fore{};
 };
 
-/// WIZARD}MARQUEE: the wizard, which places its element itself.
-void runMarqueeWizard(ActionEnv &env);

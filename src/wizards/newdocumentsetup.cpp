@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -17,8 +16,11 @@
 
 NewDocumentSetup::NewDocumentSetup(ActionEnv &env, QWidget *parent)
     : WizardDialog(env,
-                   {Caption, "Newdoc", nullptr, wizardservices::NewSetupCancelled, CancelQuestion, HelpContext, false,
-                    true, true},
+                   {.caption = Caption,
+                    .objectName = "Newdoc",
+                    .cancelQuestion = CancelQuestion,
+                    .helpContext = HelpContext,
+                    .normalise = false},
                    parent)
 {
     auto check = [this](const QString &caption, const char *name, bool on) {

@@ -60,9 +60,3 @@ QString PageWizardDialog::pickFileLink(const QString &title, const QString &fold
     const QString path = pickFilePath(title, folder, pipeFilter);
     return path.isEmpty() ? QString() : localPathToUrl(path, env().state.settings, LocalLinkForm::Encoded);
 }
-
-void PageWizardDialog::showCodePreview()
-{
-    const AppState &s = env().state;
-    showPreview(s.wizardResult, s.wizardClosingPart, s.wizardMiddleText);
-}

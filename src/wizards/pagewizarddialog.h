@@ -13,8 +13,8 @@ class QPushButton;
 
 /// What the page wizards (table, form, list, font, image, marquee, rule,
 /// background sound, embedded document) add to the wizard base: buttons
-/// placed in a row with their handler, the colour and file pickers, the Code
-/// Preview of the shared slots.
+/// placed in a row with their handler, the colour and file pickers. Each
+/// answers with a typed result; the command that opened it writes wizardResult.
 class PageWizardDialog : public WizardDialog
 {
     Q_OBJECT
@@ -41,6 +41,4 @@ protected:
     QString pickFilePath(const QString &title, const QString &folder, const QString &pipeFilter);
     /// The same, the path turned into a link by the local file conversion settings.
     QString pickFileLink(const QString &title, const QString &folder, const QString &pipeFilter);
-    /// The Code Preview of wizardResult, wizardMiddleText and wizardClosingPart.
-    void showCodePreview();
 };

@@ -2,7 +2,6 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
-#include "dialogs/wizardservices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile RuleProfile{"Horizontal Rule", "HR", wizardservices::NoResult, wizardservices::NoResult, nullptr, 104};
+constexpr WizardProfile RuleProfile{
+    .caption = "Horizontal Rule", .objectName = "HR", .helpContext = 104, .normalise = false};
 }  // namespace
 
 RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, RuleProfile, parent)
@@ -61,20 +61,9 @@ RuleDialog::RuleDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env, 
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&OK"), [this] {
-        state().wizardResult = generateRule(options());
-        accept();
-    });
-    addButton(buttons, tr("&Preview"), [this] {
-        state().wizardResult = generateRule(options());
-        state().wizardClosingPart.clear();
-        state().wizardMiddleText.clear();
-        showCodePreview();
-    });
-    QPushButton *quick = addButton(buttons, tr("&Quick"), [this] {
-        state().wizardResult = quickRule(uppercaseTags());
-        accept();
-    });
+    addButton(buttons, tr("&OK"), [this] { finishWith(generateRule(options())); });
+    addButton(buttons, tr("&Preview"), [this] { showPreview(generateRule(options())); });
+    QPushButton *quick = addButton(buttons, tr("&Quick"), [this] { finishWith(quickRule(uppercaseTags())); });
     // Enter gives the plain rule.
     quick->setDefault(true);
     addHelpButton(buttons);

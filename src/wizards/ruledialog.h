@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-/// The horizontal rule dialog: collects RuleOptions and leaves the HR tag in wizardResult.
+/// The horizontal rule dialog: collects RuleOptions; its result is the HR tag.
 class RuleDialog : public PageWizardDialog
 {
     Q_OBJECT

@@ -21,7 +21,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr WizardProfile TableProfile{"Table Wizard", "Tablewiz", wizardservices::NoResult, wizardservices::NoResult, "Quit Table Wizard ?", 114};
+constexpr WizardProfile TableProfile{.caption = "Table Wizard",
+                                     .objectName = "Tablewiz",
+                                     .cancelQuestion = "Quit Table Wizard ?",
+                                     .helpContext = 114,
+                                     .normalise = false};
 constexpr const char *EditHint = "Double Click to Edit";
 constexpr int GridMaxRows = 20;
 constexpr int GridMaxColumns = 99;
@@ -141,18 +145,9 @@ TableDialog::TableDialog(ActionEnv &env, QWidget *parent) : PageWizardDialog(env
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    addButton(buttons, tr("&OK"), [this] {
-        build();
-        accept();
-    });
-    addButton(buttons, tr("&Preview"), [this] {
-        build();
-        showCodePreview();
-    });
-    addButton(buttons, tr("&Quick"), [this] {
-        state().wizardResult = quickTable();
-        accept();
-    });
+    addButton(buttons, tr("&OK"), [this] { finishWith(build()); });
+    addButton(buttons, tr("&Preview"), [this] { showPreview(build()); });
+    addButton(buttons, tr("&Quick"), [this] { finishWith(quickTable()); });
     addHelpButton(buttons);
     addCancelButton(buttons);
     finishLoad();
@@ -187,7 +182,7 @@ TableOptions TableDialog::options() const
     return o;
 }
 
-void TableDialog::build()
+QString TableDialog::build()
 {
     if (!m_cellEditor->isHidden())
         storeCellEdit();
@@ -196,9 +191,7 @@ void TableDialog::build()
         if (fieldvalue::leadingNumber(combo->currentText()) > TableMaxCells)
             combo->setEditText(QString::number(TableMaxCells));
     }
-    state().wizardResult = generateTable(options());
-    state().wizardClosingPart.clear();
-    state().wizardMiddleText.clear();
+    return generateTable(options());
 }
 
 void TableDialog::editCell(int row, int column)

@@ -11,7 +11,7 @@ class QRadioButton;
 class QTableWidget;
 
 /// The table wizard: table attributes and a grid of cell texts, edited in
-/// place; leaves the TABLE element in wizardResult.
+/// place; its result is the TABLE element.
 class TableDialog : public PageWizardDialog
 {
     Q_OBJECT
@@ -32,8 +32,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    /// Builds the table into wizardResult, with a pending edit stored first.
-    void build();
+    /// The table of the fields, with a pending edit stored first.
+    QString build();
     void cancelCellEdit();
     void followColumns();
     void followRows();

@@ -1,38 +1,36 @@
 #include "wizards/wholepagewizards.h"
 
 #include "command/actionenv.h"
-#include "command/appstate.h"
 #include "platform/dialogrunner.h"
 #include "wizards/documentwizard.h"
 #include "wizards/framewizard.h"
 #include "wizards/homepagewizard.h"
 #include "wizards/newdocumentsetup.h"
-#include "dialogs/wizardservices.h"
 
 namespace wholepagewizards {
 
-void runFrameWizard(ActionEnv &env)
+std::optional<QString> runFrameWizard(ActionEnv &env)
 {
     FrameWizard dialog(env, env.documents.dialogParent());
-    // Closing without OK or Cancel (a batch run without an answer) is a cancel.
-    env.state.wizardResult = QString::fromUtf8(wizardservices::FrameCancelled);
     env.dialogs.run(dialog);
+    return dialog.result();
 }
 
-void runHomePageWizard(ActionEnv &env)
+std::optional<QString> runHomePageWizard(ActionEnv &env)
 {
     HomePageWizard dialog(env, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    return dialog.result();
 }
 
-void runDocumentWizard(ActionEnv &env)
+std::optional<QString> runDocumentWizard(ActionEnv &env)
 {
-    env.state.wizardResult = QString::fromUtf8(wizardservices::NoResult);
     EditorPane *pane = env.documents.currentPane();
     if (!pane)
-        return;
+        return std::nullopt;
     DocumentWizard dialog(env, pane, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    return dialog.result();
 }
 
 std::optional<NewDocumentPage> runNewDocumentSetup(ActionEnv &env)

@@ -8,6 +8,7 @@
 #include "dialogs/wizardservices.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "document/insertion.h"
 #include "platform/dialogrunner.h"
 #include "wizards/anchordialog.h"
 #include "wizards/basedialog.h"
@@ -29,26 +30,63 @@ namespace {
 
 constexpr const char *FrameCaption = "Newframe.htm";
 
-template <typename Dialog> void runModal(ActionEnv &env)
+template <typename Dialog> std::optional<QString> runModal(ActionEnv &env)
 {
     Dialog dialog(env, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    return dialog.result();
 }
 
-void openList(ActionEnv &env)
+std::optional<QString> askUrl(ActionEnv &env) { return UrlWizard::ask(env, env.documents.dialogParent()); }
+
+/// WIZARD}LIST: the list in place of the selection; wizardResult keeps the list.
+std::optional<QString> placeList(ActionEnv &env)
 {
-    ListDialog dialog(env, env.documents.focusedPane(), env.documents.dialogParent());
+    env.state.wizardMiddleText.clear();
+    env.state.wizardClosingPart.clear();
+    EditorPane *pane = env.documents.focusedPane();
+    ListDialog dialog(env, pane, env.documents.dialogParent());
     env.dialogs.run(dialog);
+    if (dialog.result() && pane)
+        pane->setSelText(*dialog.result());
+    return dialog.result();
 }
 
-void openUrl(ActionEnv &env)
+/// WIZARD}MARQUEE: the element in place of the selection as a block; the slots end empty.
+std::optional<QString> placeMarquee(ActionEnv &env)
 {
-    // Opened on its own, the URL wizard starts without a result like the others.
-    env.state.wizardResult = wizardservices::marker(wizardservices::NoResult);
-    runModal<UrlWizard>(env);
+    AppState &state = env.state;
+    state.wizardMiddleText.clear();
+    state.wizardClosingPart.clear();
+    EditorPane *pane = env.documents.focusedPane();
+    MarqueeDialog dialog(env, pane, env.documents.dialogParent());
+    env.dialogs.run(dialog);
+    if (!dialog.result())
+        return std::nullopt;
+    state.wizardResult = *dialog.result();
+    insertion::insertBlock(state, pane);
+    return QString();
 }
 
-bool resultIs(const ActionEnv &env, const char *marker) { return env.state.wizardResult == wizardservices::marker(marker); }
+/// WIZARD}FONT: the parts around the text in place of the selection (the text
+/// selected again when "Keep Selected Text" is on); the slots end empty.
+std::optional<QString> placeFont(ActionEnv &env)
+{
+    AppState &state = env.state;
+    state.wizardResult.clear();
+    state.wizardMiddleText.clear();
+    state.wizardClosingPart.clear();
+    state.wizardSelection.clear();
+    EditorPane *pane = env.documents.focusedPane();
+    const std::optional<FontWrap> wrap = FontDialog::run(env, pane);
+    if (!wrap)
+        return std::nullopt;
+    state.wizardResult = wrap->opening;
+    state.wizardSelection = wrap->text;
+    state.wizardClosingPart = wrap->closing;
+    insertion::insertPreparedPair(state, pane, state.keepSelectedTextWorking);
+    return QString();
+}
 
 /// Replaces the selection of the focused pane by wizardResult.
 void insertResult(ActionEnv &env, bool focus)
@@ -78,16 +116,17 @@ void runWizard(ActionEnv &env, CommandContext &c)
     const Wizard *wizard = find(c.fields.f2());
     if (!wizard)
         return;
-    wizard->open(env);
+    const std::optional<QString> text = wizard->open(env);
+    env.state.wizardResult = text.value_or(wizardservices::marker(wizard->cancelMarker));
     if (wizard->destination == Destination::Itself)
         return;
     env.documents.setBusy(false);
-    if (resultIs(env, wizard->cancelMarker)) {
+    if (!text) {
         c.stop = true;
         return;
     }
     if (wizard->destination == Destination::NewDocument) {
-        newDocumentWithText(env, env.state.wizardResult, wizard->caption);
+        newDocumentWithText(env, *text, wizard->caption);
         return;
     }
     insertResult(env, wizard->focus);
@@ -100,17 +139,17 @@ const std::vector<Wizard> &wizards()
     using D = Destination;
     const char *none = wizardservices::NoResult;
     static const std::vector<Wizard> table = {
-        {"FONT", runFontWizard, D::Itself, none, nullptr, false},
+        {"FONT", placeFont, D::Itself, none, nullptr, false},
         {"FRAME", wholepagewizards::runFrameWizard, D::NewDocument, wizardservices::FrameCancelled, FrameCaption, false},
         {"FORM", runModal<FormDialog>, D::Selection, none, nullptr, false},
         {"TABLE", runModal<TableDialog>, D::Selection, none, nullptr, true},
         {"DOCUMENT", wholepagewizards::runDocumentWizard, D::Itself, none, nullptr, false},
         {"LINK", runModal<LinkWizard>, D::Selection, none, nullptr, true},
-        {"MARQUEE", runMarqueeWizard, D::Itself, none, nullptr, false},
+        {"MARQUEE", placeMarquee, D::Itself, none, nullptr, false},
         {"IMAGE", runModal<ImageDialog>, D::Selection, none, nullptr, true},
-        {"URL", openUrl, D::Selection, none, nullptr, true},
+        {"URL", askUrl, D::Selection, none, nullptr, true},
         {"HOME", wholepagewizards::runHomePageWizard, D::NewDocument, none, nullptr, false},
-        {"LIST", openList, D::Itself, none, nullptr, false},
+        {"LIST", placeList, D::Itself, "", nullptr, false},
         {"RULE", runModal<RuleDialog>, D::Selection, none, nullptr, false},
         {"BGSOUND", runModal<BgSoundDialog>, D::Selection, none, nullptr, false},
     };
@@ -157,9 +196,10 @@ void registerWizardActions(ActionEnv &env)
         if (doc)
             doc->clearModified();  // the page it starts with is no change
     });
-    d.setAction(QString::fromLatin1(kw::Embed), [&env](CommandContext &c) {
-        runModal<EmbedDialog>(env);
-        if (resultIs(env, wizardservices::AnchorCancelled)) {
+    d.setAction(QString::fromLatin1(kw::Embed), [&env, &state](CommandContext &c) {
+        const std::optional<QString> tag = runModal<EmbedDialog>(env);
+        state.wizardResult = tag.value_or(wizardservices::marker(wizardservices::AnchorCancelled));
+        if (!tag) {
             env.documents.setBusy(false);
             c.stop = true;
             return;
@@ -167,11 +207,10 @@ void registerWizardActions(ActionEnv &env)
         insertResult(env, false);
     });
     d.setAction(QString::fromLatin1(kw::Ask), [&env, &state](CommandContext &c) {
-        // A close box leaves no stale result behind to insert.
-        state.wizardResult = wizardservices::marker(wizardservices::NoResult);
-        runModal<BaseDialog>(env);
+        const std::optional<QString> tag = runModal<BaseDialog>(env);
+        state.wizardResult = tag.value_or(wizardservices::marker(wizardservices::NoResult));
         env.documents.setBusy(false);
-        if (resultIs(env, wizardservices::NoResult)) {
+        if (!tag) {
             c.stop = true;
             return;
         }

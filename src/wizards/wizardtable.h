@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct ActionEnv;
@@ -10,6 +11,8 @@ struct ActionEnv;
 /// where its result goes and whether the pane takes the focus after it. The
 /// WIZARD action of the dispatcher is this table's; so are the other actions
 /// around the dialogs of this folder (NEWSETUP, EMBED, ASK}BASE, ANCHOR?).
+/// The dialogs answer with typed results; these actions alone write the
+/// answer, or the cancel marker, into wizardResult.
 namespace wizardtable {
 
 /// Where a wizard's result goes once its dialog closes.
@@ -21,9 +24,11 @@ enum class Destination {
 
 struct Wizard {
     const char *name;           // the WIZARD sub-command (upper case)
-    void (*open)(ActionEnv &);  // runs the dialog: the result or the cancel marker in wizardResult
+    // Runs the dialog: its text (for Itself, what wizardResult keeps once the
+    // wizard has placed its text), nothing when cancelled.
+    std::optional<QString> (*open)(ActionEnv &);
     Destination destination;
-    const char *cancelMarker;   // the result that means "cancelled" (not read for Itself)
+    const char *cancelMarker;   // what wizardResult gets when the wizard is cancelled
     const char *caption;        // the new document's caption (nullptr: none)
     bool focus;                 // the pane takes the focus after the insertion
 };

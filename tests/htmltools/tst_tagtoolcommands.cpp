@@ -147,11 +147,13 @@ void TestTagToolCommands::editTagEndTagAndCancel()
     EditorPane *pane = open("<B>x</B>", 6);
     QString frame;
     m_app->dialogs().setScript([&](QDialog &d) {
+        bool closed = false;
+        QObject::connect(&d, &QDialog::finished, &d, [&closed] { closed = true; });
         frame = d.findChild<QGroupBox *>(QStringLiteral("fraUrl"))->title();
         d.findChild<QPlainTextEdit *>(QStringLiteral("txtTag"))->insertPlainText(QStringLiteral("changed"));
         m_app->messages().queueAnswer(QMessageBox::No);  // stays open
         button(d, "cmdCancel")->click();
-        if (!d.isVisible() && d.result() == QDialog::Rejected && m_app->state().wizardResult == "*&*^&**")
+        if (closed)
             return -1;  // closed although the answer was No
         m_app->messages().queueAnswer(QMessageBox::Yes);
         button(d, "cmdCancel")->click();

@@ -48,8 +48,7 @@ void TestDialogFrames::fixedDialogs()
 {
     auto app = testsupport::makeApp();
     SortLinesDialog sort(QStringLiteral("b\r\na"), app->mainWindow());
-    app->state().wizardResult = QStringLiteral("A HREF=\"x.htm\"");
-    TagEditorDialog tagEditor(app->env(), app->mainWindow());
+    TagEditorDialog tagEditor(app->env(), QStringLiteral("A HREF=\"x.htm\""), app->mainWindow());
     StartupScreen startup(*app, app->mainWindow());
     QWidget *toolbox = app->mainWindow()->floatingToolbox();
 

@@ -136,10 +136,12 @@ void TestUrlManager::chooserMapsALineToItsEntry()
                         "[URL ?]\n#1 = D - ( d.htm )\npress = Done\n")
                 .isEmpty());
     QCOMPARE(picked, std::optional<QString>(QStringLiteral("d.htm")));
+    // Opened from inside another dialog, the chooser leaves the shared result slot to that dialog's command.
+    m_app->state().wizardResult = QStringLiteral("before");
     QVERIFY(runAnswered([&] { picked = UrlChooserDialog::pick(m_app->env(), nullptr); }, "[URL ?]\npress = Cancel\n")
                 .isEmpty());
     QCOMPARE(picked, std::nullopt);
-    QCOMPARE(m_app->state().wizardResult, QString::fromUtf8("&*£&£&**£"));
+    QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
 }
 
 void TestUrlManager::chooserDoneNeedsAUrl()

@@ -2,6 +2,7 @@
 // pressed, the document checked.
 #include "../testsupport.h"
 #include "dialogfill.h"
+#include "dialogs/codepreviewdialog.h"
 #include "wizards/bgsounddialog.h"
 #include "wizards/embeddialog.h"
 #include "wizards/fontdialog.h"
@@ -43,6 +44,7 @@ private slots:
     void fontEndToEnd_data();
     void fontEndToEnd();
     void fontQuickAndCancel();
+    void fontPreviewShowsWhatOkInserts();
     void marqueeEndToEnd_data();
     void marqueeEndToEnd();
     void marqueeCancelAsks();
@@ -374,6 +376,33 @@ void TestPageWizards::fontQuickAndCancel()
     QCOMPARE(pane->text(), QStringLiteral("[sel]"));
     runWith(QStringLiteral("WIZARD}FONT"), [](QDialog &d) { QVERIFY(click(d, "&Quick")); });
     QCOMPARE(pane->text(), QStringLiteral("<FONT>[sel]</FONT>"));
+}
+
+void TestPageWizards::fontPreviewShowsWhatOkInserts()
+{
+    EditorPane *pane = m_app->activeDocument()->currentPane();
+    pane->setText(QStringLiteral("say hello now"));
+    pane->select(4, 5);
+    m_app->state().settings.uppercaseTags = false;
+    m_app->state().wizardResult = QStringLiteral("before");
+    QString shown;
+    bool filled = false;
+    m_app->dialogs().setScript([&](QDialog &d) {
+        if (auto *preview = qobject_cast<CodePreviewDialog *>(&d)) {
+            shown = preview->shownText();
+            return int(QDialog::Accepted);
+        }
+        filled = type(d, "Text :", "two\nlines") && click(d, "Bold") && click(d, "&Preview") && click(d, "&OK");
+        return d.result();
+    });
+    m_app->runCommand(QStringLiteral("WIZARD}FONT"));
+    m_app->dialogs().clearScript();
+    QVERIFY(filled);
+    // The opening part, the text (with the pane's line breaks) and the closing part, in the pane's tag case.
+    QVERIFY2(shown.contains(QLatin1String("<b>two\r\nlines</b>")), qPrintable(shown));
+    QCOMPARE(pane->text(), "say " + shown + " now");
+    // The command leaves the slots empty once the parts are in place.
+    QCOMPARE(m_app->state().wizardResult, QString());
 }
 
 void TestPageWizards::marqueeEndToEnd_data()

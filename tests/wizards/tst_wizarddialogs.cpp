@@ -7,7 +7,6 @@
 #include "dialogs/urllist.h"
 #include "dialogs/urlwizard.h"
 #include "dialogs/wizarddialog.h"
-#include "dialogs/wizardservices.h"
 
 #include <QDate>
 #include <QLabel>
@@ -57,8 +56,7 @@ class QuestionWizard : public WizardDialog
 {
 public:
     explicit QuestionWizard(ActionEnv &env)
-        : WizardDialog(env, {"Test Wizard", "testwiz", wizardservices::NoResult, wizardservices::NoResult,
-                             "Quit Test Wizard ?", 0},
+        : WizardDialog(env, {.caption = "Test Wizard", .objectName = "testwiz", .cancelQuestion = "Quit Test Wizard ?"},
                        nullptr)
     {
         name = new QLineEdit(this);
@@ -118,10 +116,10 @@ void TestWizardDialogs::cancelAsksOnlyAfterAnEdit()
         m_app->dialogs().setAnswers(&engine);
         m_app->messages().setAnswers(&engine);
         QuestionWizard wizard(m_app->env());
-        QCOMPARE(state.wizardResult, QStringLiteral("<--``3234"));  // the load marker
         QCOMPARE(m_app->dialogs().run(wizard), int(QDialog::Rejected));
         QVERIFY(engine.finish());
         QCOMPARE(m_app->messages().shown().size(), 0);
+        QCOMPARE(wizard.result(), std::nullopt);
     }
     AnswersEngine engine(blocks("[Test Wizard]\nName = edited\npress = Cancel\n[Are you sure ?]\npress = No\n"
                                 "[Test Wizard]\npress = Cancel\n[Are you sure ?]\npress = Yes\n"));
@@ -133,7 +131,9 @@ void TestWizardDialogs::cancelAsksOnlyAfterAnEdit()
     QCOMPARE(m_app->messages().shownTexts(), (QStringList{"Quit Test Wizard ?", "Quit Test Wizard ?"}));
     QCOMPARE(m_app->messages().shown().first().title, QStringLiteral("Are you sure ?"));
     QCOMPARE(wizard.name->text(), QStringLiteral("edited"));  // No kept the field as it was
-    QCOMPARE(state.wizardResult, QStringLiteral("<--``3234"));
+    QCOMPARE(wizard.result(), std::nullopt);
+    // The command that opens a wizard writes the shared slot, never the wizard.
+    QCOMPARE(state.wizardResult, QStringLiteral("old"));
     m_app->dialogs().setAnswers(nullptr);
     m_app->messages().setAnswers(nullptr);
 }
@@ -145,7 +145,7 @@ void TestWizardDialogs::okNormalisesTheResult()
     m_app->state().settings.uppercaseTags = false;
     QuestionWizard wizard(m_app->env());
     QCOMPARE(m_app->dialogs().run(wizard), int(QDialog::Accepted));
-    QCOMPARE(m_app->state().wizardResult, QStringLiteral("<p class=\"X\">Hi</p>"));
+    QCOMPARE(wizard.result(), std::optional<QString>(QStringLiteral("<p class=\"X\">Hi</p>")));
     m_app->dialogs().setAnswers(nullptr);
 }
 
