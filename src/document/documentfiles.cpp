@@ -20,6 +20,7 @@
 #include "platform/productinfo.h"
 #include "platform/userstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QThread>
@@ -144,6 +145,9 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
     doc->setFormat(page.format);
     doc->lineEnds() = std::move(page.lineEnds);
+    // Shown first, so the text is laid out once, at the width it is shown at.
+    m_env.documents.showDocument(doc);  // refreshes the document bar
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     {
         ScopedFlag quiet(m_env.state.colouringBusy);
         doc->currentPane()->adoptDocument(page.document.release(), page.chunkBreaks);
@@ -151,7 +155,6 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
             releaseFreedMemory();
     }
     doc->clearModified();
-    m_env.documents.showDocument(doc);  // refreshes the document bar
     return doc;
 }
 

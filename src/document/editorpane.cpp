@@ -406,8 +406,15 @@ void EditorPane::adoptDocument(QTextDocument *doc, int chunkBreaks)
     beginNewText(chunkBreaks > 0, int(QString::number(doc->blockCount()).size()));
     const int oldLength = document()->characterCount() - 1;
     QPointer<QTextDocument> old = document();
+    // A text longer than the pane shows needs the scroll bar, which narrows
+    // the text area: it comes first, or every block is laid out twice.
+    const int fits = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (doc->blockCount() > fits && policy == Qt::ScrollBarAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     doc->setParent(this);
     setDocument(doc);
+    setVerticalScrollBarPolicy(policy);
     if (old && old->parent() == this)
         delete old;
     connectDocument();
