@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -57,7 +58,20 @@ int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = f
         else
             doc->currentPane()->setText(read.text);
         paneMs = t.nsecsElapsed() / 1e6 - readMs;
-    } else {
+    }
+    // A timer on the window's thread: the longest time between its ticks is
+    // the longest the window could not paint or hear a key.
+    QTimer ticker;
+    double lastTick = 0, longestStall = 0;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double now = t.nsecsElapsed() / 1e6;
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+    });
+    if (!parts) {
+        lastTick = t.nsecsElapsed() / 1e6;
+        ticker.start();
         doc = app.files().openDocumentFile(path);
     }
     if (!doc)
@@ -66,13 +80,15 @@ int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = f
     QCoreApplication::processEvents();
     doc->currentPane()->viewport()->repaint();
     const double totalMs = t.nsecsElapsed() / 1e6;
-    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld\n", totalMs, readMs, paneMs,
-                totalMs - beforePaint, benchsupport::residentMb(), benchsupport::peakResidentMb());
+    if (!parts)
+        longestStall = std::max(longestStall, totalMs - lastTick);  // the open's last steps and the paint
+    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld stall %.1f\n", totalMs, readMs, paneMs,
+                totalMs - beforePaint, benchsupport::residentMb(), benchsupport::peakResidentMb(), longestStall);
     return 0;
 }
 
 struct Figures {
-    std::vector<double> open, read, pane, paint, rss, peak;
+    std::vector<double> open, read, pane, paint, rss, peak, stall;
 };
 
 bool runOnce(const QString &mode, const char *name, Figures &f)
@@ -80,11 +96,12 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {mode, QLatin1String(name)});
     p.waitForFinished(-1);
-    double o, r, pa, pt;
+    double o, r, pa, pt, st;
     long mb, peak;
     if (p.exitCode() != 0
-        || std::sscanf(p.readAllStandardOutput().constData(), "open %lf read %lf pane %lf paint %lf rss %ld peak %ld",
-                       &o, &r, &pa, &pt, &mb, &peak) != 6) {
+        || std::sscanf(p.readAllStandardOutput().constData(),
+                       "open %lf read %lf pane %lf paint %lf rss %ld peak %ld stall %lf", &o, &r, &pa, &pt, &mb, &peak,
+                       &st) != 7) {
         std::fprintf(stderr, "the open run failed: %s\n", p.readAllStandardError().constData());
         return false;
     }
@@ -94,6 +111,7 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     f.paint.push_back(pt);
     f.rss.push_back(double(mb));
     f.peak.push_back(double(peak));
+    f.stall.push_back(st);
     return true;
 }
 
@@ -125,6 +143,7 @@ bool measurePage(const Page &page)
     reportValue("open the " + label + " page and paint it, fresh process", median(whole.open), "ms", page.timeTarget);
     reportValue("  resident memory after the open", median(whole.rss), "MB", page.memoryTarget);
     reportValue("  peak resident memory", median(whole.peak), "MB", page.memoryTarget);
+    reportValue("  longest stall of the window's thread while opening", median(whole.stall), "ms", "< 100 ms");
     reportValue("  step by step: read, and look through the bytes", median(parts.read), "ms");
     reportValue("  step by step: the pane's text (decoded in pieces)", median(parts.pane), "ms");
     reportValue("  step by step: the first paint", median(parts.paint), "ms");

@@ -10,6 +10,7 @@ class UserStore;
 class Dispatcher;
 class DocumentWindow;
 class EditorPane;
+class QStatusBar;
 class QWidget;
 
 /// What an action may ask of the document list and the main window. The
@@ -42,6 +43,9 @@ public:
     virtual void letEventsRun() = 0;
     /// The window that dialogs are centred on and owned by (may be nullptr).
     virtual QWidget *dialogParent() const = 0;
+    /// The main window's status bar, where a long step shows its progress
+    /// (nullptr without a window).
+    virtual QStatusBar *statusBar() const { return nullptr; }
     /// A headless run: nothing may wait for a user.
     virtual bool isBatch() const = 0;
     /// Opens the help topic of a dialog's context number (the contents for an

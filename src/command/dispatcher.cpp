@@ -75,8 +75,28 @@ void Dispatcher::runFields(const CommandFields &fields)
     run(command, fields);
 }
 
+Dispatcher::Hold::Hold(Dispatcher &dispatcher) : m_dispatcher(dispatcher) { ++m_dispatcher.m_holds; }
+
+Dispatcher::Hold::~Hold()
+{
+    if (--m_dispatcher.m_holds == 0 && !m_dispatcher.m_waiting.isEmpty())
+        QMetaObject::invokeMethod(&m_dispatcher, &Dispatcher::runWaiting, Qt::QueuedConnection);
+}
+
+void Dispatcher::runWaiting()
+{
+    while (m_holds == 0 && !m_waiting.isEmpty()) {
+        const auto [command, fields] = m_waiting.takeFirst();
+        run(command, fields);
+    }
+}
+
 bool Dispatcher::run(const QString &command, const CommandFields &fields)
 {
+    if (m_holds > 0) {
+        m_waiting.append({command, fields});
+        return false;
+    }
     record(command);
 
     CommandContext ctx;

@@ -61,6 +61,21 @@ public:
     /// Index of the row that \a fields would run, or -1 when nothing matches.
     static int matchRow(const CommandFields &fields);
 
+    /// While a hold lives (a step that lets events run, as a page opening),
+    /// commands that arrive wait; when the last hold ends they run in the
+    /// order they came, once the step that held them has returned.
+    class Hold
+    {
+    public:
+        explicit Hold(Dispatcher &dispatcher);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        Dispatcher &m_dispatcher;
+    };
+
 signals:
     /// Before every command whose keyword is not MESSAGE (the toolbar ends its hover highlight).
     void aboutToRun(const QString &command);
@@ -76,8 +91,11 @@ private:
     /// box may wait and the answers file is not asked), else through the message seam.
     void reportFailedStep(const QString &command, const char *what);
     bool run(const QString &command, const CommandFields &fields);
+    void runWaiting();
 
     AppState &m_state;
+    int m_holds = 0;
+    QList<std::pair<QString, CommandFields>> m_waiting;
     Messages &m_messages;
     QHash<QString, Action> m_actions;
 };

@@ -9,6 +9,9 @@
 #include "storage/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/editorpane.h"
+#include "document/openingprogress.h"
+#include "document/pageload.h"
+#include "command/inputhold.h"
 #include "platform/allocator.h"
 #include "platform/dialogrunner.h"
 #include "platform/filefilters.h"
@@ -17,7 +20,11 @@
 #include "platform/productinfo.h"
 #include "platform/userstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QThread>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -112,21 +119,9 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
             return nullptr;
         }
     }
-    BusyPointer reading(m_env.documents);
-    documentfile::FileBytes file = documentfile::readBytes(path);
-    documentfile::ReadResult read;
-    documentfile::PieceReading inPieces;
-    if (file.error != documentfile::ReadError::None) {
-        read.error = file.error;
-        read.errorText = file.errorText;
-    } else if ((inPieces = documentfile::examine(file.bytes)).possible) {
-        read.format = inPieces.format;
-    } else {
-        read = documentfile::decode(file.bytes);
-        file.bytes = QByteArray();
-    }
-    reading.end();
-    switch (read.error) {
+    BusyPointer busy(m_env.documents);
+    pageload::Page page = loadPage(path);
+    switch (page.error) {
     case documentfile::ReadError::CannotOpen:
         m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + path);
         return nullptr;
@@ -139,31 +134,64 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     case documentfile::ReadError::None:
         break;
     }
-    BusyPointer busy(m_env.documents);
+    if (page.cancelled || !page.document) {
+        page.document.reset();
+        if (page.bytes >= ReleaseAfterBytes)
+            releaseFreedMemory();
+        return nullptr;
+    }
     DocumentWindow *doc = m_env.documents.createDocument();
     doc->setFilePath(path);
     doc->diskState().read = doc->diskState().noticed = stampFile(path);
-    doc->setFormat(read.format);
-    doc->lineEnds() = std::move(read.lineEnds);
+    doc->setFormat(page.format);
+    doc->lineEnds() = std::move(page.lineEnds);
+    // Shown first, so the text is laid out once, at the width it is shown at.
+    m_env.documents.showDocument(doc);  // refreshes the document bar
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     {
         ScopedFlag quiet(m_env.state.colouringBusy);
-        EditorPane *pane = doc->currentPane();
-        if (inPieces.possible) {
-            pane->setText([&file](const auto &add) { documentfile::decodeInPieces(file.bytes, add); },
-                          inPieces.longestLine);
-        } else {
-            pane->setText(read.text);
-        }
-        const bool large = file.bytes.size() >= ReleaseAfterBytes || read.text.size() >= ReleaseAfterBytes;
-        file.bytes = QByteArray();
-        read.text = QString();
-        pane->document()->clearUndoRedoStacks();
-        if (large)
+        doc->currentPane()->adoptDocument(page.document.release(), page.chunkBreaks);
+        if (page.bytes >= ReleaseAfterBytes)
             releaseFreedMemory();
     }
     doc->clearModified();
-    m_env.documents.showDocument(doc);  // refreshes the document bar
     return doc;
+}
+
+pageload::Page DocumentFiles::loadPage(const QString &path)
+{
+    EditorPane::DocumentSetup setup;
+    {
+        // A pane as the new window's will be: the document is made to suit it.
+        EditorPane probe;
+        probe.setWrapping(m_env.state.settings.wordWrap);
+        setup = probe.documentSetup();
+    }
+    pageload::Progress progress;
+    QThread *here = QThread::currentThread();
+    if (m_env.documents.isBatch() || QFileInfo(path).size() < BackgroundOpenBytes)
+        return pageload::load(path, setup, here, progress);
+
+    // A large page is read in a thread of its own while this one paints, shows
+    // how far it is and hears Esc; commands that arrive meanwhile wait.
+    setup.makeLayouts = true;
+    pageload::Page page;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&page, &path, &setup, here, &progress] { page = pageload::load(path, setup, here, progress); }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    OpeningProgress shown(m_env.documents.statusBar(), QFileInfo(path).fileName(), progress);
+    InputHold hold([&progress] { progress.cancel = true; });
+    hold.allow(shown.cancelButton());
+    Dispatcher::Hold waiting(m_env.dispatcher);
+    worker->start();
+    loop.exec();
+    if (!worker->isFinished())
+        progress.cancel = true;  // the application is quitting
+    worker->wait();
+    if (page.cancelled)
+        hold.dropHeldInput();
+    return page;
 }
 
 void DocumentFiles::openRecent(const QString &path, bool fromMainWindow)

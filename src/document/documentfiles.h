@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pageload.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,10 @@ public:
     static constexpr const char *NotText = "The file is not a text file and was not opened: ";
     static constexpr const char *EmptyFileLine1 = "Can not save an empty file!";
     static constexpr const char *EmptyFileLine2 = "If this is not an empty page then Please report this to ";
+
+    /// Pages from this size on are read in a thread of their own, with progress
+    /// shown and Esc to cancel, except in batch runs.
+    static constexpr qint64 BackgroundOpenBytes = qint64(1) << 20;
 
     explicit DocumentFiles(ActionEnv &env, QObject *parent = nullptr);
 
@@ -68,6 +74,8 @@ signals:
 
 private:
     QString runFileDialog(bool save, const QString &proposed);
+    /// Reads the page at \a path for a new window (in another thread when large).
+    pageload::Page loadPage(const QString &path);
 
     ActionEnv &m_env;
     QStringList m_shownInMainMenu;  // the list as last shown in the main window's items

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPaintEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -94,19 +95,7 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     f.setStyleStrategy(QFont::PreferNoShaping);
     setFont(f);
 
-    // A new step takes the place of every step that could have been redone.
-    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
-        const int steps = document()->availableUndoSteps();
-        m_keptPlaces.removeIf([steps](const KeptPlace &p) { return p.undoAfter >= steps; });
-        m_undoSteps = steps;
-    });
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (m_undoRedoDepth == 0)
-            noticeUndoSteps();
-    });
-    // First of the document's listeners: the pane relays each change to those
-    // that follow the text piece by piece, then cuts chunks that grew too long.
-    connect(document(), &QTextDocument::contentsChange, this, &EditorPane::onContentsChange);
+    connectDocument();
     m_margin = new ChunkMargin(this);
     m_margin->hide();
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
@@ -119,6 +108,25 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     });
     // Undo moves the caret after the document has changed; the kept place follows at once.
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &EditorPane::restoreKeptPlace);
+}
+
+void EditorPane::connectDocument()
+{
+    QTextDocument *doc = document();
+    // A new step takes the place of every step that could have been redone.
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this] {
+        const int steps = document()->availableUndoSteps();
+        m_keptPlaces.removeIf([steps](const KeptPlace &p) { return p.undoAfter >= steps; });
+        m_undoSteps = steps;
+    });
+    connect(doc, &QTextDocument::contentsChanged, this, [this] {
+        if (m_undoRedoDepth == 0)
+            noticeUndoSteps();
+        emit contentsSettled();
+    });
+    // First of the document's listeners: the pane relays each change to those
+    // that follow the text piece by piece, then cuts chunks that grew too long.
+    connect(doc, &QTextDocument::contentsChange, this, &EditorPane::onContentsChange);
 }
 
 void EditorPane::editKeepingPlace(const std::function<void()> &edit)
@@ -323,28 +331,105 @@ void EditorPane::setText(const QString &text)
 
 void EditorPane::setText(const TextPieces &fill, qsizetype longestLine)
 {
-    const bool chunked = longestLine > m_lineLimit;
-    beginNewText(chunked);
+    auto *doc = new QTextDocument;
+    const int breaks = fillDocument(*doc, documentSetup(), fill, longestLine);
+    adoptDocument(doc, breaks);
+}
+
+EditorPane::DocumentSetup EditorPane::documentSetup() const
+{
+    const QTextDocument *doc = document();
+    return {doc->defaultFont(), doc->defaultTextOption(), doc->documentMargin(), m_chunkLength, m_lineLimit};
+}
+
+int EditorPane::fillDocument(QTextDocument &doc, const DocumentSetup &setup, const TextPieces &fill,
+                             qsizetype longestLine, const FillProgress &progress)
+{
+    // Set while the document is empty: each would otherwise go over every block.
+    doc.setUndoRedoEnabled(false);
+    doc.setDefaultFont(setup.font);
+    doc.setDefaultTextOption(setup.option);
+    doc.setDocumentMargin(setup.margin);
+    doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
+
     // What the document's setPlainText does, a piece at a time.
-    QTextDocument *doc = document();
-    const bool undoRedo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    doc->clear();
-    fill([&c](QStringView piece) { c.insertText(piece.toString()); });
-    c.endEditBlock();
-    doc->setUndoRedoEnabled(undoRedo);
-    std::vector<int> cuts;
-    if (chunked) {
-        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-            if (b.length() - 1 > m_lineLimit) {
-                for (const int cut : linechunks::cutPoints(b.text(), m_chunkLength))
+    bool stopped = false;
+    qsizetype laid = 0;
+    {
+        QTextCursor c(&doc);
+        c.beginEditBlock();
+        fill([&](QStringView piece) {
+            if (stopped)
+                return;
+            c.insertText(piece.toString());
+            laid += piece.size();
+            if (progress && !progress(laid))
+                stopped = true;
+        });
+        c.endEditBlock();
+    }
+    if (stopped)
+        return -1;
+
+    // Long lines are cut into chunks, each break a block with a mark of its own.
+    int breaks = 0;
+    if (longestLine < 0 || longestLine > setup.lineLimit) {
+        std::vector<int> cuts;
+        for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next()) {
+            if (b.length() - 1 > setup.lineLimit) {
+                for (const int cut : linechunks::cutPoints(b.text(), setup.chunkLength))
                     cuts.push_back(b.position() + cut);
             }
         }
+        if (!cuts.empty()) {
+            QTextCursor c(&doc);
+            c.beginEditBlock();
+            for (size_t k = 0; k < cuts.size(); ++k) {
+                c.setPosition(cuts[k] + int(k));
+                QTextBlockFormat format = c.blockFormat();
+                format.setProperty(ChunkMarkProperty, ++breaks);
+                c.insertBlock(format);
+            }
+            c.endEditBlock();
+        }
     }
-    finishNewText(cuts);
+    // Each block's layout object made here, not in the thread that shows the
+    // pane, which otherwise makes them all the first time it lays out.
+    if (setup.makeLayouts)
+        for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
+            b.layout();
+    return breaks;
+}
+
+void EditorPane::adoptDocument(QTextDocument *doc, int chunkBreaks)
+{
+    beginNewText(chunkBreaks > 0, int(QString::number(doc->blockCount()).size()));
+    const int oldLength = document()->characterCount() - 1;
+    QPointer<QTextDocument> old = document();
+    // A text longer than the pane shows needs the scroll bar, which narrows
+    // the text area: it comes first, or every block is laid out twice.
+    const int fits = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (doc->blockCount() > fits && policy == Qt::ScrollBarAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    doc->setParent(this);
+    setDocument(doc);
+    setVerticalScrollBarPolicy(policy);
+    if (old && old->parent() == this)
+        delete old;
+    connectDocument();
+    // The editor turns the history off for a document it is given.
+    doc->setUndoRedoEnabled(true);
+    m_nextChunkMark = chunkBreaks + 1;
+    m_mayHaveChunks = chunkBreaks > 0;
+    setTextCursor(QTextCursor(doc));
+    m_chunking = false;
+    m_mapStale = true;
+    m_undoSteps = doc->availableUndoSteps();
+    updateChunkMargin();
+    // What setting the text tells those that follow it.
+    emit contentsEdited(0, oldLength, doc->characterCount() - 1);
+    emit contentsSettled();
 }
 
 void EditorPane::beginNewText(bool chunked, int digits)

@@ -2,8 +2,10 @@
 
 #include "document/linechunks.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QTextBlockFormat>
+#include <QTextOption>
 #include <functional>
 #include <optional>
 
@@ -36,6 +38,33 @@ public:
     /// as for setText; no piece ends between CR and LF), whose longest line
     /// has \a longestLine characters: a large page is never held twice.
     void setText(const TextPieces &fill, qsizetype longestLine);
+
+    /// What a document laid out for this pane elsewhere must share with the
+    /// pane's own: the font, the text options, the margin and where long lines
+    /// are cut.
+    struct DocumentSetup {
+        QFont font;
+        QTextOption option;
+        qreal margin = 4;
+        int chunkLength = 0;
+        int lineLimit = 0;
+        /// Make each block's layout object while filling (for a pane to be shown).
+        bool makeLayouts = false;
+    };
+    DocumentSetup documentSetup() const;
+    /// Told the characters laid in so far; returns false to stop.
+    using FillProgress = std::function<bool(qsizetype characters)>;
+    /// Lays the pieces \a fill hands over (as for setText) into \a document,
+    /// a new empty document made for a pane with \a setup, with long lines
+    /// cut in chunks (longer than \a longestLine none; -1: not known). Runs
+    /// in any thread. Returns the chunk breaks made, or -1 when \a progress
+    /// asked to stop (the document is then to be thrown away).
+    static int fillDocument(QTextDocument &document, const DocumentSetup &setup, const TextPieces &fill,
+                            qsizetype longestLine, const FillProgress &progress = {});
+    /// Takes \a document, filled by fillDocument with \a chunkBreaks breaks
+    /// and living in the pane's thread, in place of its own: a new text, as
+    /// setText gives, with no copy made. The pane owns it from now on.
+    void adoptDocument(QTextDocument *document, int chunkBreaks);
 
     int selStart() const;
     /// Moves the caret to \a offset and removes the selection.
@@ -128,6 +157,9 @@ signals:
     /// follows the text's changes piece by piece (the colours) starts over.
     void rewritten();
     void doubleClicked();
+    /// The document's contents changed (after every contentsEdited of one
+    /// edit), whichever document the pane holds now.
+    void contentsSettled();
     /// A key the user pressed typed \a text into the pane.
     void keyTyped(const QString &text);
     void escapePressed();
@@ -167,6 +199,8 @@ private:
     void stepHistory(void (QPlainTextEdit::*step)());
     QString selectedLines(const QTextCursor &cursor) const;
     void onContentsChange(int position, int removed, int added);
+    /// Follows the document the pane holds now.
+    void connectDocument();
     /// Before a new text: \a digits is the length of the new text's last
     /// block number when known (0 when not).
     void beginNewText(bool chunked, int digits = 0);

@@ -1,6 +1,7 @@
 #include "htmltools/colourrunner.h"
 
 #include "command/busypointer.h"
+#include "command/inputhold.h"
 #include "document/editorpane.h"
 #include "command/actionenv.h"
 #include "command/appstate.h"
@@ -37,57 +38,6 @@ void paintInDocument(EditorPane &pane, std::vector<LookPaint> paints, const QStr
 
 // How often a run lets events run (so Esc is seen); more often only slows it.
 constexpr int YieldIntervalMs = 40;
-
-/// While colouring lets events run, keyboard and mouse input must not edit
-/// the text under it (the busy flag would also keep such edits from marking
-/// the document changed). Esc goes through, so the document window can set
-/// the cancel request; other keys wait and are replayed after a completed
-/// run (dropped after a cancelled one, whose selection is not the user's);
-/// clicks and drops are ignored.
-class InputHold : public QObject
-{
-public:
-    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputHold() override
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (auto &[receiver, event] : m_held) {
-            if (receiver && m_replay)
-                QCoreApplication::postEvent(receiver, event.release());
-        }
-    }
-    void dropHeldInput() { m_replay = false; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-                return false;
-            event->accept();  // no shortcut fires; the key press itself is held
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-                return false;
-            m_held.emplace_back(QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone()));
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::InputMethod:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
-    bool m_replay = true;
-};
 
 }  // namespace
 

@@ -46,7 +46,7 @@ void LiveColour::start()
         m_whole = true;
         settle();
     });
-    connect(m_pane->document(), &QTextDocument::contentsChanged, this, &LiveColour::settle);
+    connect(m_pane, &EditorPane::contentsSettled, this, &LiveColour::settle);
     colourAll();
 }
 
@@ -56,7 +56,6 @@ void LiveColour::stop()
         return;
     m_on = false;
     disconnect(m_pane, nullptr, this, nullptr);
-    disconnect(m_pane->document(), nullptr, this, nullptr);
     m_text.clear();
     m_text.squeeze();
     m_scan = {};

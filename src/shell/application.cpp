@@ -71,6 +71,8 @@ bool Application::showHelpTopic(int context) { return help::showContext(*this, c
 
 QWidget *Application::dialogParent() const { return m_mainWindow.get(); }
 
+QStatusBar *Application::statusBar() const { return m_mainWindow ? m_mainWindow->statusBar() : nullptr; }
+
 void Application::runCommand(const QString &command) { m_dispatcher.runCommand(command); }
 
 void Application::openFile(const QString &path)

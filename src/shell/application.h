@@ -85,6 +85,7 @@ public:
     /// The current editor pane of the active document.
     EditorPane *currentPane() const override;
     QWidget *dialogParent() const override;
+    QStatusBar *statusBar() const override;
     bool showHelpTopic(int context) override;
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);

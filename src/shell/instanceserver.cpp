@@ -233,8 +233,12 @@ void InstanceServer::serveConnection(QLocalSocket *socket)
         // second start must not wait for that.
         socket->write(QByteArray(Reply) + '\n');
         socket->disconnectFromServer();
-        openFiles(files);
-        emit filesOpened(files);
+        // Opened once this reader has returned: opening lets events run (a
+        // large page, a question), and the connection may end and go meanwhile.
+        QTimer::singleShot(0, this, [this, files] {
+            openFiles(files);
+            emit filesOpened(files);
+        });
     };
     connect(socket, &QLocalSocket::readyRead, this, readSome);
     if (socket->bytesAvailable() > 0)

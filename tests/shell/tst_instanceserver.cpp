@@ -1,6 +1,8 @@
 // One running editor: a second start hands its files over and exits.
 #include "../testsupport.h"
 
+#include "document/documentfiles.h"
+
 #include "shell/instanceserver.h"
 
 #include <QElapsedTimer>
@@ -36,6 +38,7 @@ private slots:
     void otherUsersAreNeverAnswered();
     void slowClientIsDroppedWithoutHoldingTheEditor();
     void folderAtTheSocketPathIsReported();
+    void largePageHandedOverOpensWhileTheRequestEnds();
 };
 
 namespace {
@@ -247,6 +250,30 @@ void TestInstanceServer::namesKeepEveryCharacter()
     QCOMPARE(app->openDocumentCount(), 1);
     QCOMPARE(app->activeDocument()->caption(), page);
     QVERIFY(app->messages().shownTexts().isEmpty());
+}
+
+void TestInstanceServer::largePageHandedOverOpensWhileTheRequestEnds()
+{
+    // A large page opens while the window keeps running: the hand-over's
+    // connection ends meanwhile, and must not be gone under its own reader.
+    auto app = testsupport::makeApp();
+    InstanceServer server(*app);
+    QVERIFY(server.listen());
+    QSignalSpy opened(&server, &InstanceServer::filesOpened);
+    QTemporaryDir dir;
+    QByteArray text = "<p>second start</p>\r\n";
+    while (text.size() < 24 * DocumentFiles::BackgroundOpenBytes)
+        text += "<p>a line of a large page handed over by a second start</p>\r\n";
+    const QString page = pageIn(dir, QStringLiteral("large.htm"), text);
+    QProcess second;
+    second.start(QStringLiteral(VORNIC_BINARY), {page});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY(isOpen(*app, page));
+    QTest::qWait(100);  // the connection's last events
+    QCOMPARE(app->openDocumentCount(), 1);
 }
 
 void TestInstanceServer::socketFolderIsPrivate_data()

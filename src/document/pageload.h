@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document/editorpane.h"
+#include "storage/documentfile.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class QTextDocument;
+class QThread;
+
+/// Reading a page from its file into a text document of its own, ready for
+/// an editor pane to take (EditorPane::adoptDocument). It runs in any thread:
+/// the window's thread stays free to paint and to hear Esc while a large page
+/// is read in another.
+namespace pageload {
+
+/// Shared with the thread that waits: how far the load has come, and a request to stop.
+struct Progress {
+    std::atomic<int> permille{0};
+    std::atomic<bool> cancel{false};
+};
+
+struct Page {
+    documentfile::ReadError error = documentfile::ReadError::None;
+    QString errorText;
+    bool cancelled = false;
+    DocumentFormat format;
+    lineends::Record lineEnds;
+    /// The text, living in the thread given to load(); empty on error or cancel.
+    std::unique_ptr<QTextDocument> document;
+    int chunkBreaks = 0;
+    qint64 bytes = 0;  // the file's size
+};
+
+/// Reads the file at \a path and lays its text out for a pane with \a setup;
+/// the document is handed to \a owner (the thread that will show it).
+/// Cancelled through \a progress, it returns no document and nothing else changes.
+Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress);
+
+}  // namespace pageload
