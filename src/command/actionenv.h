@@ -51,6 +51,9 @@ public:
     /// Opens the help topic of a dialog's context number (the contents for an
     /// unknown one); false when there is no help to show.
     virtual bool showHelpTopic(int context) = 0;
+    /// LOADSETUP has read the settings record anew: the windows show what it
+    /// holds now (the toolbar its level and custom button pictures).
+    virtual void showLoadedSettings() {}
 };
 
 /// The small environment every action, dialog and tool below the shell works

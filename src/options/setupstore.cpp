@@ -2,11 +2,12 @@
 
 #include "command/actionenv.h"
 #include "command/appstate.h"
+#include "command/dispatcher.h"
+#include "command/keywords.h"
 #include "storage/documentfile.h"
 #include "storage/settings.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-
 
 namespace setupstore {
 
@@ -42,6 +43,19 @@ bool save(ActionEnv &env)
         return false;
     }
     return true;
+}
+
+void registerActions(ActionEnv &env)
+{
+    env.dispatcher.setAction(QString::fromLatin1(kw::Loadsetup), [&env](CommandContext &) {
+        load(env);
+        env.documents.showLoadedSettings();
+        env.documents.setBusy(false);
+    });
+    env.dispatcher.setAction(QString::fromLatin1(kw::Savesetup), [&env](CommandContext &) {
+        save(env);
+        env.documents.setBusy(false);
+    });
 }
 
 }  // namespace setupstore

@@ -15,4 +15,7 @@ void load(ActionEnv &env);
 /// returns false when the file cannot be written.
 bool save(ActionEnv &env);
 
+/// Registers LOADSETUP and SAVESETUP.
+void registerActions(ActionEnv &env);
+
 }  // namespace setupstore

@@ -85,11 +85,7 @@ void Application::openFile(const QString &path)
 
 void Application::ensureFolder(QString &folder) { paths::ensureFolder(folder, m_state.programFolder); }
 
-void Application::loadSettings()
-{
-    setupstore::load(m_env);
-    emit settingsLoaded();
-}
+void Application::showLoadedSettings() { emit settingsLoaded(); }
 
 bool Application::saveSettings() { return setupstore::save(m_env); }
 

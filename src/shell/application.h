@@ -59,8 +59,7 @@ public:
     /// field 2, so a "}" in it cannot make it open another file.
     void openFile(const QString &path);
 
-    /// LOADSETUP and SAVESETUP.
-    void loadSettings();
+    /// SAVESETUP's work: writes the settings file; false (after the message) when it cannot.
     bool saveSettings();
     /// EnsureFolder: appends the separator and enters the folder; falls back to
     /// the program folder when it cannot be entered.
@@ -87,6 +86,8 @@ public:
     QWidget *dialogParent() const override;
     QStatusBar *statusBar() const override;
     bool showHelpTopic(int context) override;
+    /// Emits settingsLoaded().
+    void showLoadedSettings() override;
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 

@@ -1,4 +1,4 @@
-// The dispatcher actions of the document window, settings, status and hourglass commands.
+// The dispatcher actions of the document window, status and hourglass commands.
 #include "command/keywords.h"
 #include "document/documentfiles.h"
 #include "document/documentwindow.h"
@@ -17,14 +17,6 @@ void Application::registerCoreActions()
     d.setAction(kw::Newpad, [this](CommandContext &) { newDocument(); });
     d.setAction(kw::Closecurrentpad, [this](CommandContext &) { closeDocument(activeDocument()); });
     registerFileActions(m_env, *m_files);
-    d.setAction(kw::Loadsetup, [this](CommandContext &) {
-        loadSettings();
-        setBusy(false);
-    });
-    d.setAction(kw::Savesetup, [this](CommandContext &) {
-        saveSettings();
-        setBusy(false);
-    });
     d.setAction(kw::Message, [this](CommandContext &c) {
         if (c.fields.f2() != m_state.lastStatusMessage) {
             setStatusText(3, c.fields.f2());

@@ -2,10 +2,12 @@
 
 #include "command/commanddialog.h"
 #include "command/macrodialog.h"
+#include "command/popupaction.h"
 #include "document/diskcheck.h"
 #include "document/editingactions.h"
 #include "document/journal.h"
 #include "options/optionsdialog.h"
+#include "options/setupstore.h"
 #include "output/printing.h"
 #include "output/quickview.h"
 #include "search/searchactions.h"
@@ -42,10 +44,12 @@ void registerModuleActions(Application &app)
     registerImportActions(app.env());
     registerPaletteActions(app.env());
     registerOptionsActions(app.env());
+    setupstore::registerActions(app.env());
     installShellPanels(app);
     installPaletteWindows(app);
     registerCommandLineActions(app.env());
     registerMacroDialogActions(app.env());
+    registerPopupAction(app.env());
     registerMacroActions(app);
     browsers::registerBrowserActions(app.env());
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));

@@ -1,5 +1,4 @@
-// The dispatcher actions of the document, window, panel, help and launch
-// commands.
+// The dispatcher actions of the document, window, panel and help commands.
 #include "command/keywords.h"
 #include "document/documentwindow.h"
 #include "shell/aboutdialog.h"
@@ -10,11 +9,8 @@
 #include "shell/windowrules.h"
 
 #include <QMdiSubWindow>
-#include <QProcess>
 
 namespace {
-
-constexpr const char *LaunchError = "Error Can`t find Application";
 
 bool is(const QString &field, const char *word) { return field.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
@@ -29,15 +25,6 @@ void setToolbar(Application &app, const QString &sub)
 {
     MainWindow *main = app.mainWindow();
     main->setToolbarVisible(is(sub, "NEXT") ? !main->isToolbarVisible() : is(sub, "ON"));
-}
-
-void launch(Application &app, const QString &commandLine)
-{
-    // The program and its arguments are split as a command line; no shell sees them.
-    QStringList parts = QProcess::splitCommand(commandLine);
-    const QString program = parts.isEmpty() ? QString() : parts.takeFirst();
-    if (program.isEmpty() || !QProcess::startDetached(program, parts))
-        app.messages().show(QString::fromLatin1(LaunchError));
 }
 
 void showInfo(Application &app, AboutDialog::Kind kind)
@@ -122,10 +109,8 @@ void registerWindowActions(Application &app)
     d.setAction(kw::Commandline, [main](CommandContext &c) {
         main->setPanelVisible(MainWindow::Panel::CommandLine, is(c.fields.f2(), "ON"));
     });
-    d.setAction(kw::Popup, [&app](CommandContext &c) { app.messages().show(c.fields.f2()); });
 
-    // Tools, dialogs and help.
-    d.setAction(kw::Launch, [&app](CommandContext &c) { launch(app, c.fields.f2()); });
+    // Dialogs and help.
     d.setAction(kw::AboutAsk, [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::About); });
     d.setAction(kw::Credits, [&app](CommandContext &) { showInfo(app, AboutDialog::Kind::Credits); });
     d.setAction(kw::Help, [&app](CommandContext &) {

@@ -65,6 +65,17 @@ bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList 
     return false;
 }
 
+bool launchProgram(ActionEnv &env, const QString &commandLine)
+{
+    // The program and its arguments are split as a command line; no shell sees them.
+    QStringList parts = QProcess::splitCommand(commandLine);
+    const QString program = parts.isEmpty() ? QString() : parts.takeFirst();
+    if (!program.isEmpty() && QProcess::startDetached(program, parts))
+        return true;
+    env.messages.show(QString::fromLatin1(LaunchError));
+    return false;
+}
+
 bool showFileByDde(const QString &, const QString &) { return false; }
 
 void showInBrowser(ActionEnv &env, const BrowserEntry &entry)
@@ -121,6 +132,8 @@ void registerBrowserActions(ActionEnv &env)
             previewInBrowser(env);
         }
     });
+    env.dispatcher.setAction(QString::fromLatin1(kw::Launch),
+                             [&env](CommandContext &c) { launchProgram(env, c.fields.f2()); });
 }
 
 }  // namespace browsers

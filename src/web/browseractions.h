@@ -7,8 +7,11 @@
 
 struct ActionEnv;
 
-/// Previews in external browsers and the stored browser list.
+/// Previews in external browsers, the stored browser list, and the other
+/// programs a macro starts.
 namespace browsers {
+
+constexpr const char *LaunchError = "Error Can`t find Application";
 
 constexpr const char *NotFoundStart = "Browser `";
 constexpr const char *NotFoundEnd = "` not found please check location!";
@@ -23,6 +26,11 @@ void saveBrowserList(ActionEnv &env);
 /// LaunchBrowser: starts the entry's program with \a arguments (no shell).
 /// Shows the not-found message and returns false when it cannot be started.
 bool launchBrowser(ActionEnv &env, const BrowserEntry &entry, const QStringList &arguments);
+
+/// LAUNCH: starts the program of \a commandLine with its arguments, split as
+/// a command line (no shell reads it). Shows the launch error and returns
+/// false when it cannot be started.
+bool launchProgram(ActionEnv &env, const QString &commandLine);
 
 /// ShowFileByDde: there is no DDE on this platform, so this always fails and
 /// the caller starts the browser by its command line.
@@ -40,7 +48,7 @@ void editBrowserList(ActionEnv &env);
 /// Whether a last browser exists; if so the next preview goes to it (update mode).
 bool useDefaultBrowsers(ActionEnv &env);
 
-/// Gives the dispatcher its BROWSER action.
+/// Gives the dispatcher its BROWSER and LAUNCH actions.
 void registerBrowserActions(ActionEnv &env);
 
 }  // namespace browsers
