@@ -1,7 +1,6 @@
 #include "palettes/customtageditdialog.h"
 
 #include "command/actionenv.h"
-#include "command/appstate.h"
 #include "platform/messages.h"
 
 #include <QDialogButtonBox>
@@ -18,9 +17,6 @@ CustomTagEditDialog::CustomTagEditDialog(ActionEnv &env, const CustomTag &tag, Q
 {
     setObjectName(QStringLiteral("frmAddCustomTag"));
     setWindowTitle(QString::fromUtf8(Caption));
-    // Until OK confirms, every way out of the dialog counts as cancelled.
-    m_env.state.wizardResult = QString::fromUtf8(Cancelled);
-
     auto field = [this](const QString &text, const char *name) {
         auto *edit = new QLineEdit(text, this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -92,12 +88,12 @@ void CustomTagEditDialog::accept()
         m_start->setFocus();
         return;
     }
-    m_env.state.wizardResult = QString::fromLatin1(Confirmed);
+    m_confirmed = tag();
     QDialog::accept();
 }
 
 void CustomTagEditDialog::reject()
 {
-    m_env.state.wizardResult = QString::fromUtf8(Cancelled);
+    m_confirmed.reset();
     QDialog::reject();
 }

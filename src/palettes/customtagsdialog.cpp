@@ -76,18 +76,25 @@ void CustomTagsDialog::fill()
         m_list->addItem(tag.displayLine());
 }
 
+std::optional<CustomTag> CustomTagsDialog::runEditor(const CustomTag &tag)
+{
+    CustomTagEditDialog dialog(m_env, tag, this);
+    m_env.dialogs.run(dialog);
+    m_lastEditConfirmed = dialog.confirmedTag().has_value();
+    return dialog.confirmedTag();
+}
+
 void CustomTagsDialog::addTag()
 {
-    CustomTagEditDialog dialog(m_env, CustomTag{}, this);
-    m_env.dialogs.run(dialog);
-    if (m_env.state.wizardResult == QString::fromUtf8(CustomTagEditDialog::Cancelled))
+    const std::optional<CustomTag> added = runEditor(CustomTag{});
+    if (!added)
         return;
     QList<CustomTag> &tags = m_env.state.part<CustomTags>();
     if (tags.size() >= customtags::MaxCount) {
         m_env.messages.show(QString::fromLatin1(TooMany));
         return;
     }
-    tags << dialog.tag();
+    tags << *added;
     m_list->addItem(tags.last().displayLine());
     m_changed = true;
 }
@@ -100,11 +107,10 @@ void CustomTagsDialog::editTag()
         m_env.messages.show(QString::fromLatin1(NoneSelected));
         return;
     }
-    CustomTagEditDialog dialog(m_env, tags[row], this);
-    m_env.dialogs.run(dialog);
-    if (m_env.state.wizardResult == QString::fromUtf8(CustomTagEditDialog::Cancelled))
+    const std::optional<CustomTag> edited = runEditor(tags[row]);
+    if (!edited)
         return;
-    tags[row] = dialog.tag();
+    tags[row] = *edited;
     fill();
     m_list->setCurrentRow(row);
     m_changed = true;
@@ -149,4 +155,6 @@ void showCustomTags(ActionEnv &env, QWidget *parent)
 {
     CustomTagsDialog dialog(env, parent ? parent : env.documents.dialogParent());
     env.dialogs.run(dialog);
+    if (const std::optional<bool> confirmed = dialog.lastEditConfirmed())
+        env.state.wizardResult = QString::fromUtf8(*confirmed ? CustomTagsDialog::TagConfirmed : CustomTagsDialog::TagCancelled);
 }

@@ -28,6 +28,8 @@ private slots:
     void cleanup();
     void addTagWritesFileOnOk();
     void editDialogChecksAndCase();
+    void customTagsLeavesTheLastEditsEnd_data();
+    void customTagsLeavesTheLastEditsEnd();
     void deleteSecondOfThree();
     void cancelAfterAddRestoresList();
     void noSelectionAndLimit();
@@ -153,7 +155,7 @@ void TestPaletteWindows::editDialogChecksAndCase()
     d.startTagField()->clear();
     d.accept();
     QCOMPARE(m_app->messages().shownTexts().last(), QStringLiteral("Start Tag must not be empty!"));
-    QCOMPARE(m_app->state().wizardResult, QString::fromUtf8("£*£*£*£*£"));
+    QVERIFY(!d.confirmedTag());
     d.startTagField()->setText(QStringLiteral("<b Class=x>"));
     for (QPushButton *b : d.findChildren<QPushButton *>())
         if (b->text().remove(u'&') == QLatin1String("Uppercase"))
@@ -161,7 +163,45 @@ void TestPaletteWindows::editDialogChecksAndCase()
     QCOMPARE(d.tag(), (CustomTag{"Bold", "", "<B CLASS=X>", "</B>"}));
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(m_app->state().wizardResult, QStringLiteral("32213213211"));
+    QVERIFY(d.confirmedTag());
+    QCOMPARE(*d.confirmedTag(), (CustomTag{"Bold", "", "<B CLASS=X>", "</B>"}));
+    d.reject();
+    QVERIFY(!d.confirmedTag());
+}
+
+void TestPaletteWindows::customTagsLeavesTheLastEditsEnd_data()
+{
+    // One letter per "Add A Custom Tag" window opened in turn: y ends with OK, n with Cancel.
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("no edit window") << "" << "before";
+    QTest::newRow("confirmed") << "y" << "32213213211";
+    QTest::newRow("cancelled") << "n" << QString::fromUtf8("£*£*£*£*£");
+    QTest::newRow("the last one counts") << "yn" << QString::fromUtf8("£*£*£*£*£");
+    QTest::newRow("confirmed last") << "ny" << "32213213211";
+}
+
+void TestPaletteWindows::customTagsLeavesTheLastEditsEnd()
+{
+    QFETCH(QString, edits);
+    QFETCH(QString, left);
+    m_app->state().wizardResult = QStringLiteral("before");
+    int next = 0;
+    inCustomTags(
+        [&](CustomTagsDialog &d) {
+            for (int i = 0; i < edits.size(); ++i)
+                d.addTag();
+            QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));  // CUSTOMTAGS writes it on its way out
+            d.accept();
+        },
+        [&](CustomTagEditDialog &e) {
+            if (edits.at(next++) == u'y')
+                return fillEdit(e, {"Tag" + QString::number(next), "", "<t>", ""});
+            e.reject();
+            return e.result();
+        });
+    QCOMPARE(next, int(edits.size()));
+    QCOMPARE(m_app->state().wizardResult, left);
 }
 
 void TestPaletteWindows::deleteSecondOfThree()
