@@ -146,23 +146,17 @@ void CommandBrowser::chooseFile()
         append(*path);
 }
 
-void CommandBrowser::finish(bool ok)
-{
-    m_env.state.wizardResult = ok ? m_command->text() : QString::fromUtf8(CancelMarker);
-    ok ? accept() : reject();
-}
+void CommandBrowser::finish(bool ok) { ok ? accept() : reject(); }
 
-std::optional<QString> browseCommands(ActionEnv &env)
+CommandPick browseCommands(ActionEnv &env)
 {
     CommandBrowser browser(env, env.documents.dialogParent());
     if (!browser.load()) {
         env.messages.show(QString::fromLatin1(CommandBrowser::NotFound));
-        return std::nullopt;
+        return {};
     }
     // Closing the window counts as Cancel.
-    env.state.wizardResult = QString::fromUtf8(CommandBrowser::CancelMarker);
     if (env.dialogs.run(browser) != QDialog::Accepted)
-        return std::nullopt;
-    env.state.wizardResult = browser.command();
-    return browser.command();
+        return {std::nullopt, QString::fromUtf8(CommandBrowser::CancelMarker)};
+    return {browser.command(), browser.command()};
 }

@@ -38,8 +38,17 @@ private:
     QLineEdit *m_command = nullptr;
 };
 
-/// Opens the command browser modally. wizardResult gets the assembled command,
-/// or the cancel marker when cancelled. Returns the command only when the user
-/// pressed OK; without commands.dat it says so and returns nothing, so a caller
-/// never takes an earlier wizardResult for a picked command.
-std::optional<QString> browseCommands(ActionEnv &env);
+/// What the command browser answered.
+struct CommandPick {
+    /// The assembled command after OK; nothing after Cancel or the close box,
+    /// or when the browser could not open.
+    std::optional<QString> command;
+    /// What the command that opened the browser leaves in wizardResult: the
+    /// command after OK, else the cancel marker; nothing when the browser did
+    /// not open.
+    std::optional<QString> answer;
+};
+
+/// Opens the command browser modally. Without commands.dat it says so and
+/// answers nothing. Writes no shared slot.
+CommandPick browseCommands(ActionEnv &env);

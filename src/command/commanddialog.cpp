@@ -85,14 +85,20 @@ void CommandDialog::runCommand()
 
 void CommandDialog::browse()
 {
-    if (const auto command = browseCommands(m_env))
-        m_combo->setEditText(*command);
+    const CommandPick pick = browseCommands(m_env);
+    if (pick.answer)
+        m_answer = pick.answer;
+    if (pick.command)
+        m_combo->setEditText(*pick.command);
 }
 
 void askForCommand(ActionEnv &env)
 {
     CommandDialog dialog(env, env.documents.dialogParent());
-    if (env.dialogs.run(dialog) != QDialog::Accepted || dialog.command().isEmpty())
+    const bool accepted = env.dialogs.run(dialog) == QDialog::Accepted;
+    if (dialog.answer())
+        env.state.wizardResult = *dialog.answer();
+    if (!accepted || dialog.command().isEmpty())
         return;
     env.run(dialog.command());
 }

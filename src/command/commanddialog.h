@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 struct ActionEnv;
 class QComboBox;
@@ -20,6 +21,9 @@ public:
     QComboBox *comboBox() const { return m_combo; }
     /// The command to run once the dialog has closed with Accepted.
     QString command() const { return m_command; }
+    /// What the last command browser opened from here leaves in wizardResult
+    /// (CommandPick::answer); nothing when none opened.
+    const std::optional<QString> &answer() const { return m_answer; }
 
 private:
     void runCommand();
@@ -28,9 +32,11 @@ private:
     ActionEnv &m_env;
     QComboBox *m_combo = nullptr;
     QString m_command;
+    std::optional<QString> m_answer;
 };
 
-/// COMMAND?: opens the Command dialog and runs the command it gives.
+/// COMMAND?: opens the Command dialog, leaves the answer of a command browser
+/// opened from it in wizardResult, and runs the command it gives.
 void askForCommand(ActionEnv &env);
 
 /// "Save as Macro...": asks for a macro name and writes \a commands (history

@@ -89,7 +89,7 @@ void MacroDialog::runSelected()
 
 void MacroDialog::newMacro()
 {
-    m_env.state.wizardResult.clear();
+    m_answers.result = QString();
     const QString answer = m_env.messages.input(QString::fromLatin1(NewPrompt), QString::fromLatin1(NewTitle),
                                                 QString::fromLatin1(NewDefault));
     if (answer.isEmpty())
@@ -98,8 +98,9 @@ void MacroDialog::newMacro()
         m_env.messages.show(QString::fromLatin1(BadName) + answer);
         return;
     }
-    m_env.state.wizardSelection = macrofiles::newMacroName(answer);
-    openEditor();
+    const QString name = macrofiles::newMacroName(answer);
+    m_answers.selection = name;
+    openEditor(name, QString());
 }
 
 void MacroDialog::editSelected()
@@ -117,15 +118,17 @@ void MacroDialog::editSelected()
         m_env.messages.showFailure(QString::fromLatin1(CannotOpen) + name);
         return;
     }
-    m_env.state.wizardResult = text;
-    m_env.state.wizardSelection = name;
-    openEditor();
+    m_answers.result = text;
+    m_answers.selection = name;
+    openEditor(name, text);
 }
 
-void MacroDialog::openEditor()
+void MacroDialog::openEditor(const QString &name, const QString &text)
 {
-    MacroEditor editor(m_env, this);
+    MacroEditor editor(m_env, name, text, this);
     m_env.dialogs.run(editor);
+    if (editor.answer())
+        m_answers.result = editor.answer();
     refresh();
 }
 
@@ -145,10 +148,31 @@ void MacroDialog::deleteSelected()
     refresh();
 }
 
+namespace {
+void leaveAnswers(AppState &state, MacroDialog &dialog)
+{
+    const MacroDialog::Answers answers = dialog.takeAnswers();
+    if (answers.result)
+        state.wizardResult = *answers.result;
+    if (answers.selection)
+        state.wizardSelection = *answers.selection;
+}
+}  // namespace
+
 void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro)
 {
-    MacroDialog dialog(env, runMacro, env.documents.dialogParent());
+    MacroDialog *shown = nullptr;
+    // A macro run from the dialog finds the slots as the dialog's steps left them.
+    MacroDialog dialog(
+        env,
+        [&env, &shown, &runMacro](const QString &path) {
+            leaveAnswers(env.state, *shown);
+            runMacro(path);
+        },
+        env.documents.dialogParent());
+    shown = &dialog;
     env.dialogs.run(dialog);
+    leaveAnswers(env.state, dialog);
 }
 
 void openMacroDialog(ActionEnv &env)

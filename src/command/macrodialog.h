@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
+#include <utility>
 
 struct ActionEnv;
 class QListWidget;
@@ -29,6 +31,17 @@ public:
 
     MacroDialog(ActionEnv &env, RunMacro runMacro, QWidget *parent = nullptr);
 
+    /// What the dialog's steps leave for the macro language: in wizardResult
+    /// the text handed to the editor (empty for a new macro), the editor's
+    /// cancel marker or a command browser's answer; in wizardSelection the
+    /// macro's name. Each holds the last step's, nothing when no step wrote it.
+    struct Answers {
+        std::optional<QString> result;
+        std::optional<QString> selection;
+    };
+    /// The answers not yet taken; taking them clears them.
+    Answers takeAnswers() { return std::exchange(m_answers, {}); }
+
     QListWidget *fileList() const { return m_files; }
     void refresh();
 
@@ -39,14 +52,16 @@ public:
 
 private:
     QString selectedName() const;
-    void openEditor();
+    void openEditor(const QString &name, const QString &text);
 
     ActionEnv &m_env;
     RunMacro m_runMacro;
     QListWidget *m_files = nullptr;
+    Answers m_answers;
 };
 
-/// Opens the Macro dialog modally.
+/// Opens the Macro dialog modally; its answers go into wizardResult and
+/// wizardSelection before a macro it runs starts, and when it closes.
 void showMacroDialog(ActionEnv &env, const MacroDialog::RunMacro &runMacro);
 /// The Macro dialog whose Run runs the chosen macro (Tools menu "Macro
 /// Scripts", start-up choice "Run A Macro").

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MacroEditor::MacroEditor(ActionEnv &env, QWidget *parent)
-    : QDialog(parent), m_env(env), m_name(env.state.wizardSelection)
+MacroEditor::MacroEditor(ActionEnv &env, const QString &name, const QString &text, QWidget *parent)
+    : QDialog(parent), m_env(env), m_name(name)
 {
     setObjectName(QStringLiteral("Macedit"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -29,7 +29,7 @@ MacroEditor::MacroEditor(ActionEnv &env, QWidget *parent)
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setMinimumSize(460, 300);
-    m_text->setPlainText(macrofiles::toEditorText(env.state.wizardResult));
+    m_text->setPlainText(macrofiles::toEditorText(text));
     label->setBuddy(m_text);
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(label);
@@ -63,8 +63,7 @@ MacroEditor::MacroEditor(ActionEnv &env, QWidget *parent)
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(commands, &QPushButton::clicked, this, &MacroEditor::insertCommand);
-    connect(this, &QDialog::rejected, this,
-            [this] { m_env.state.wizardResult = QString::fromLatin1(CancelMarker); });
+    connect(this, &QDialog::rejected, this, [this] { m_answer = QString::fromLatin1(CancelMarker); });
 }
 
 bool MacroEditor::save()
@@ -81,8 +80,11 @@ bool MacroEditor::save()
 
 void MacroEditor::insertCommand()
 {
-    if (const auto command = browseCommands(m_env)) {
-        m_text->insertPlainText(*command);
+    const CommandPick pick = browseCommands(m_env);
+    if (pick.answer)
+        m_answer = pick.answer;
+    if (pick.command) {
+        m_text->insertPlainText(*pick.command);
         m_text->setFocus();
     }
 }

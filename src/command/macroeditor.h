@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 struct ActionEnv;
 class QPlainTextEdit;
 
-/// The Macro Editor: edits the macro named by wizardSelection, starting from
-/// the text in wizardResult, and saves it into the program folder.
+/// The Macro Editor: edits the macro \a name of the program folder, starting
+/// from \a text (the file's text, CR LF line ends), and saves it there.
 class MacroEditor : public QDialog
 {
     Q_OBJECT
@@ -15,12 +16,16 @@ public:
     static constexpr const char *Caption = "Macro Editor";
     static constexpr const char *FramePrefix = "Macro - ";
 
-    explicit MacroEditor(ActionEnv &env, QWidget *parent = nullptr);
+    MacroEditor(ActionEnv &env, const QString &name, const QString &text, QWidget *parent = nullptr);
 
     QPlainTextEdit *textBox() const { return m_text; }
     /// Writes the text to the file; on failure shows the platform's error
     /// text and returns false (the editor stays open with the text).
     bool save();
+    /// What the command that opened the editor leaves in wizardResult: the
+    /// cancel marker after Cancel or the close box, else the answer of the
+    /// last command browser opened from here; nothing when neither happened.
+    const std::optional<QString> &answer() const { return m_answer; }
 
 private:
     void insertCommand();
@@ -28,4 +33,5 @@ private:
     ActionEnv &m_env;
     QString m_name;
     QPlainTextEdit *m_text = nullptr;
+    std::optional<QString> m_answer;
 };

@@ -60,7 +60,8 @@ void CustomButtonChooser::choose(int index)
     m_buttons[index]->setDown(true);
     m_app.letEventsRun();
     m_app.state().currentCustomButton = index + 1;
-    editCustomButton(m_app);
+    if (const std::optional<QString> answer = editCustomButton(m_app))
+        m_answer = answer;
     m_buttons[index]->setDown(false);
     accept();
 }

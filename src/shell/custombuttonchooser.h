@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class Application;
 class QLabel;
@@ -20,6 +21,8 @@ public:
     QLabel *captionLabel() const { return m_caption; }
     /// Clicking button \a index (0 to 9).
     void choose(int index);
+    /// What the editor opened from here leaves in wizardResult (CustomButtonEditor::answer()).
+    const std::optional<QString> &answer() const { return m_answer; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,4 +31,5 @@ private:
     Application &m_app;
     QToolButton *m_buttons[10] = {};
     QLabel *m_caption = nullptr;
+    std::optional<QString> m_answer;
 };

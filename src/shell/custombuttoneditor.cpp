@@ -167,15 +167,18 @@ void CustomButtonEditor::chooseMacro()
     const QString folder = m_app.state().programFolder;
     if (const auto path = chooseFileToOpen(m_app.env(), QString::fromLatin1(MacroTitle), folder,
                                            QString::fromLatin1(MacroFilter))) {
-        m_app.state().wizardResult = *path;
+        m_answer = *path;
         m_command->setText(*path);
     }
 }
 
 void CustomButtonEditor::browseCommands()
 {
-    if (const auto command = ::browseCommands(m_app.env()))
-        m_command->setText(*command);
+    const CommandPick pick = ::browseCommands(m_app.env());
+    if (pick.answer)
+        m_answer = pick.answer;
+    if (pick.command)
+        m_command->setText(*pick.command);
 }
 
 void CustomButtonEditor::saveChanges()

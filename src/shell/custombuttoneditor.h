@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class Application;
 class CustomIconPanel;
@@ -29,6 +30,10 @@ public:
     int chosenIcon() const { return m_icon; }
     /// Stores the fields into the record and writes the settings file.
     void saveChanges();
+    /// What the command that opened the editor leaves in wizardResult: the
+    /// last macro file or command browser answer picked here; nothing when
+    /// neither was opened (a file dialog cancelled leaves nothing either).
+    const std::optional<QString> &answer() const { return m_answer; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,4 +56,5 @@ private:
     QLineEdit *m_command = nullptr;
     QPushButton *m_qms = nullptr;
     QPushButton *m_file = nullptr;
+    std::optional<QString> m_answer;
 };

@@ -20,11 +20,12 @@ void refreshCustomButtonIcons(Application &app)
 }
 }  // namespace
 
-void editCustomButton(Application &app)
+std::optional<QString> editCustomButton(Application &app)
 {
     CustomButtonEditor editor(app, app.dialogParent());
     app.dialogs().run(editor);
     refreshCustomButtonIcons(app);
+    return editor.answer();
 }
 
 void runCustomButton(Application &app, int number)
@@ -41,7 +42,8 @@ void runCustomButton(Application &app, int number)
         macrorunner::run(app.env(), record.command);
         break;
     default:
-        editCustomButton(app);
+        if (const std::optional<QString> answer = editCustomButton(app))
+            app.state().wizardResult = *answer;
         break;
     }
 }
@@ -53,6 +55,8 @@ void registerMacroActions(Application &app)
         if (c.fields.f2().compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
             CustomButtonChooser chooser(app, app.dialogParent());
             app.dialogs().run(chooser);
+            if (chooser.answer())
+                app.state().wizardResult = *chooser.answer();
         } else {
             runCustomButton(app, c.fields.f2().toInt());
         }

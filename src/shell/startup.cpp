@@ -172,6 +172,8 @@ void run(Application &app, const QString &argument)
     if (startupScreen) {
         StartupScreen screen(app, main);
         app.dialogs().run(screen);
+        if (screen.cancelled())
+            state.wizardResult = QString::fromLatin1(StartupScreen::CancelMarker);
         actOnChoice(app, screen.choice());
     }
 

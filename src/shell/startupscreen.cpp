@@ -153,6 +153,6 @@ void StartupScreen::choose(Choice choice)
 void StartupScreen::cancel()
 {
     m_choice = None;
-    m_app.state().wizardResult = QString::fromLatin1(CancelMarker);
+    m_cancelled = true;
     reject();
 }

@@ -23,12 +23,15 @@ public:
     Choice choice() const { return m_choice; }
     /// Selects a choice as its button, label or picture does, and closes the screen.
     void choose(Choice choice);
-    /// "&Cancel": choice None, the cancel marker in wizardResult.
+    /// "&Cancel": choice None, and cancelled() (the start-up then leaves the
+    /// cancel marker in wizardResult; the close box leaves it alone).
     void cancel();
+    bool cancelled() const { return m_cancelled; }
     QCheckBox *showAgainBox() const { return m_showAgain; }
 
 private:
     Application &m_app;
     Choice m_choice = None;
+    bool m_cancelled = false;
     QCheckBox *m_showAgain = nullptr;
 };

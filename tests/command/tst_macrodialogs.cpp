@@ -3,6 +3,7 @@
 #include "../dialogscript.h"
 #include "../testsupport.h"
 
+#include "command/appstate.h"
 #include "command/commandbrowser.h"
 #include "command/commanddialog.h"
 #include "command/macroeditor.h"
@@ -26,11 +27,14 @@ private slots:
     void macroDialogRefusals();
     void newMacroNames_data();
     void newMacroNames();
+    void macroDialogLeavesItsAnswers_data();
+    void macroDialogLeavesItsAnswers();
     void failedSaveKeepsTheEditorOpen();
     void editorInsertsPickedCommand();
     void browserAssemblesCommand();
     void browserWithoutCatalogue();
     void commandDialogRunsAndRefuses();
+    void commandDialogLeavesTheBrowsersAnswer();
 
 private:
     std::unique_ptr<Application> m_app;
@@ -178,12 +182,71 @@ void TestMacroDialogs::newMacroNames()
     QCOMPARE(testsupport::readAll(m_folder + file), QByteArray("\r\n"));
 }
 
+void TestMacroDialogs::macroDialogLeavesItsAnswers_data()
+{
+    // The steps in the Macro dialog: "new:NAME" (an empty name is refused),
+    // "edit"/"run" on Wrap.qms, "done"; the editor that opens is saved, or
+    // cancelled with "cancel", or has its command browser cancelled first with "qms".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("selection");
+    QTest::newRow("nothing") << QStringList{"done"} << "before" << "before";
+    QTest::newRow("edited and saved") << QStringList{"edit", "done"} << "MESSAGE}hi\r\n" << "Wrap.qms";
+    QTest::newRow("editor cancelled") << QStringList{"edit", "cancel", "done"} << "<--``3234" << "Wrap.qms";
+    QTest::newRow("browser cancelled") << QStringList{"edit", "qms", "done"} << "&*&^**&**&" << "Wrap.qms";
+    QTest::newRow("new macro") << QStringList{"new:Tidy", "done"} << "" << "Tidy.qms";
+    QTest::newRow("name refused") << QStringList{"new:", "done"} << "" << "before";
+    QTest::newRow("left before a run") << QStringList{"edit", "cancel", "run"} << "<--``3234" << "Wrap.qms";
+}
+
+void TestMacroDialogs::macroDialogLeavesItsAnswers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(QString, selection);
+    QVERIFY(testsupport::writeAll(m_folder + "Wrap.qms", "MESSAGE}hi\r\n"));
+    AppState &state = m_app->state();
+    state.wizardResult = "before";
+    state.wizardSelection = "before";
+    QStringList seenInside;
+    DialogScript script(m_app->dialogs());
+    script.then([&](QDialog &macros) {
+        for (const QString &step : steps) {
+            if (step.startsWith("new:")) {
+                m_app->messages().queueInput(step.mid(4));
+                click(macros, "cmdNew");
+            } else if (step == "edit" || step == "run") {
+                select(list(macros, "File1"), "Wrap.qms");
+                click(macros, step == "edit" ? "cmdEdit" : "cmdRun");
+            } else if (step == "done") {
+                seenInside << state.wizardResult << state.wizardSelection;
+                click(macros, "cmdDone");
+            }
+        }
+    });
+    const bool browse = steps.contains("qms");
+    const bool cancel = steps.contains("cancel");
+    if (steps.contains("edit") || (steps.first().size() > 4 && steps.first().startsWith("new:")))
+        script.then([&](QDialog &editor) {
+            if (browse)
+                click(editor, "cmdQMS");
+            click(editor, cancel ? "cmdCancel" : "cmdSave");
+        });
+    if (browse)
+        script.then([](QDialog &browser) { click(browser, "cmdCancel"); });
+    m_app->runCommand("MACROS?");
+    QVERIFY(script.allUsed());
+    QCOMPARE(state.wizardResult, result);
+    QCOMPARE(state.wizardSelection, selection);
+    // While the dialog is open its steps write neither slot.
+    if (!seenInside.isEmpty())
+        QCOMPARE(seenInside, (QStringList{"before", "before"}));
+}
+
 void TestMacroDialogs::failedSaveKeepsTheEditorOpen()
 {
     QVERIFY(QDir(m_folder).mkdir("Busy.qms"));
-    m_app->state().wizardSelection = "Busy.qms";
-    m_app->state().wizardResult = "TYPE}x\r\n";
-    MacroEditor editor(m_app->env());
+    MacroEditor editor(m_app->env(), "Busy.qms", "TYPE}x\r\n");
     editor.textBox()->appendPlainText("CUT");
     click(editor, "cmdSave");
     QCOMPARE(editor.result(), int(QDialog::Rejected));
@@ -198,9 +261,9 @@ void TestMacroDialogs::failedSaveKeepsTheEditorOpen()
 
 void TestMacroDialogs::editorInsertsPickedCommand()
 {
-    m_app->state().wizardSelection = "Pick.qms";
-    m_app->state().wizardResult = "CUT\r\nPASTE\r\n";
-    MacroEditor editor(m_app->env());
+    m_app->state().wizardResult = "before";
+    MacroEditor editor(m_app->env(), "Pick.qms", "CUT\r\nPASTE\r\n");
+    QVERIFY(!editor.answer());
     QTextCursor cursor = editor.textBox()->textCursor();
     cursor.setPosition(4);  // start of PASTE
     cursor.setPosition(9, QTextCursor::KeepAnchor);
@@ -213,11 +276,14 @@ void TestMacroDialogs::editorInsertsPickedCommand()
         .then([](QDialog &browser) { click(browser, "cmdCancel"); });
     click(editor, "cmdQMS");
     QCOMPARE(editor.textBox()->toPlainText(), QStringLiteral("CUT\nSAVEALL\n"));
+    QCOMPARE(editor.answer(), std::optional<QString>("SAVEALL"));
     click(editor, "cmdQMS");
     QCOMPARE(editor.textBox()->toPlainText(), QStringLiteral("CUT\nSAVEALL\n"));
-    QCOMPARE(m_app->state().wizardResult, QStringLiteral("&*&^**&**&"));
+    QCOMPARE(editor.answer(), std::optional<QString>("&*&^**&**&"));
     click(editor, "cmdCancel");
-    QCOMPARE(m_app->state().wizardResult, QStringLiteral("<--``3234"));
+    QCOMPARE(editor.answer(), std::optional<QString>("<--``3234"));
+    // The editor answers; only the command that opened it writes the slot.
+    QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
 }
 
 void TestMacroDialogs::browserAssemblesCommand()
@@ -246,22 +312,29 @@ void TestMacroDialogs::browserAssemblesCommand()
         QCOMPARE(text->text(), QStringLiteral("TOOLBAR}ON"));
         click(browser, "cmdOK");
     });
-    QCOMPARE(browseCommands(m_app->env()), std::optional<QString>("TOOLBAR}ON"));
-    QCOMPARE(m_app->state().wizardResult, QStringLiteral("TOOLBAR}ON"));
+    m_app->state().wizardResult = "before";
+    const CommandPick pick = browseCommands(m_app->env());
+    QCOMPARE(pick.command, std::optional<QString>("TOOLBAR}ON"));
+    QCOMPARE(pick.answer, std::optional<QString>("TOOLBAR}ON"));
+    QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
+
+    script.then([](QDialog &browser) { click(browser, "cmdCancel"); });
+    const CommandPick cancelled = browseCommands(m_app->env());
+    QCOMPARE(cancelled.command, std::nullopt);
+    QCOMPARE(cancelled.answer, std::optional<QString>("&*&^**&**&"));
 }
 
 void TestMacroDialogs::browserWithoutCatalogue()
 {
     QFile::remove(m_folder + "commands.dat");
-    m_app->state().wizardSelection = "Keep.qms";
-    m_app->state().wizardResult = "TYPE}x\r\n";
-    MacroEditor editor(m_app->env());
+    MacroEditor editor(m_app->env(), "Keep.qms", "TYPE}x\r\n");
     DialogScript script(m_app->dialogs());
     click(editor, "cmdQMS");
     QCOMPARE(script.opened(), QStringList());
     QCOMPARE(m_app->messages().shownTexts(), QStringList{"Commands.dat Not Found"});
-    // The text that was in wizardResult is not taken for a picked command.
+    // Nothing is picked and nothing is answered.
     QCOMPARE(editor.textBox()->toPlainText(), QStringLiteral("TYPE}x\n"));
+    QCOMPARE(editor.answer(), std::nullopt);
 }
 
 void TestMacroDialogs::commandDialogRunsAndRefuses()
@@ -299,6 +372,30 @@ void TestMacroDialogs::commandDialogRunsAndRefuses()
     QCOMPARE(doc->currentPane()->text(), QStringLiteral("<i>a</i>"));
     QCOMPARE(m_app->state().commandHistory.last(), QStringLiteral("HTML}<i>}</i>"));
     QCOMPARE(m_app->state().lastCommand, QStringLiteral("HTML}<i>}</i>"));
+}
+
+void TestMacroDialogs::commandDialogLeavesTheBrowsersAnswer()
+{
+    // A browser cancelled, then the dialog cancelled: COMMAND? leaves the
+    // browser's cancel marker, and a command run from the dialog finds it.
+    for (const bool run : {false, true}) {
+        m_app->state().wizardResult = "before";
+        QString seenByCommand;
+        m_app->dispatcher().setAction(QString::fromLatin1("MESSAGE"),
+                                      [&](CommandContext &) { seenByCommand = m_app->state().wizardResult; });
+        DialogScript script(m_app->dialogs());
+        script.then([&](QDialog &dialog) {
+                  click(dialog, "cmdQMS");
+                  QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
+                  dialog.findChild<QComboBox *>()->setEditText("MESSAGE}x");
+                  click(dialog, run ? "cmdRun" : "cmdCancel");
+              })
+            .then([](QDialog &browser) { click(browser, "cmdCancel"); });
+        m_app->runCommand("COMMAND?");
+        QVERIFY(script.allUsed());
+        QCOMPARE(m_app->state().wizardResult, QStringLiteral("&*&^**&**&"));
+        QCOMPARE(seenByCommand, run ? QStringLiteral("&*&^**&**&") : QString());
+    }
 }
 
 QTEST_MAIN(TestMacroDialogs)

@@ -30,6 +30,8 @@ private slots:
     void fieldsFollowTheAction();
     void macroChosenWithTheFileDialog();
     void chooserOpensTheEditorOfTheButton();
+    void pickedMacroIsLeftInTheSlot_data();
+    void pickedMacroIsLeftInTheSlot();
     void eachActionInABatchRun();
 
 private:
@@ -204,6 +206,47 @@ void TestCustomButtons::chooserOpensTheEditorOfTheButton()
     QCOMPARE(m_app->state().currentCustomButton, 3);
     ToolbarButton *button = m_app->mainWindow()->toolbar()->button(toolbarlayout::customButtonSlots()[2]);
     QCOMPARE(picture(button->overlayIcon()), picture(toolbaricons::customIcon(39)));
+}
+
+void TestCustomButtons::pickedMacroIsLeftInTheSlot_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("a button without action") << "CUSTOM}4" << true;
+    QTest::newRow("through the chooser") << "CUSTOM}EDIT" << true;
+    QTest::newRow("nothing picked") << "CUSTOM}EDIT" << false;
+}
+
+void TestCustomButtons::pickedMacroIsLeftInTheSlot()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, pick);
+    const QString macro = m_app->state().programFolder + "pick.qms";
+    QVERIFY(testsupport::writeAll(macro, "CUT\r\n"));
+    record(4) = {"Four", 0, 0, QString()};
+    m_app->state().wizardResult = "before";
+    DialogScript script(m_app->dialogs());
+    if (command.endsWith("EDIT"))
+        script.then([](QDialog &chooser) { click(chooser, "cmdCustom4"); });
+    script.then([&](QDialog &editor) {
+        click(editor, "optAction2");
+        if (pick)
+            click(editor, "cmdFile");
+        // The editor answers; the command writes the slot once it is done.
+        QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
+        click(editor, "cmdCancel");
+    });
+    if (pick)
+        script.then([&](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(macro);
+            dialog.accept();
+        });
+    m_app->runCommand(command);
+    QVERIFY(script.allUsed());
+    if (pick)
+        QCOMPARE(QFileInfo(m_app->state().wizardResult).canonicalFilePath(), QFileInfo(macro).canonicalFilePath());
+    else
+        QCOMPARE(m_app->state().wizardResult, QStringLiteral("before"));
 }
 
 void TestCustomButtons::eachActionInABatchRun()
