@@ -54,6 +54,8 @@ public:
     /// LOADSETUP has read the settings record anew: the windows show what it
     /// holds now (the toolbar its level and custom button pictures).
     virtual void showLoadedSettings() {}
+    /// A custom button's record changed: the toolbar shows its pictures anew.
+    virtual void showCustomButtons() {}
 };
 
 /// The small environment every action, dialog and tool below the shell works

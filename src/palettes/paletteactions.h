@@ -2,5 +2,5 @@
 
 struct ActionEnv;
 
-/// Registers CUSTOMTAGS and TIPS.
+/// Registers CUSTOMTAGS, TIPS and CUSTOM.
 void registerPaletteActions(ActionEnv &env);

@@ -87,6 +87,12 @@ void Application::ensureFolder(QString &folder) { paths::ensureFolder(folder, m_
 
 void Application::showLoadedSettings() { emit settingsLoaded(); }
 
+void Application::showCustomButtons()
+{
+    if (m_mainWindow)
+        emit m_mainWindow->customButtonsChanged();
+}
+
 bool Application::saveSettings() { return setupstore::save(m_env); }
 
 bool Application::isSlotFree(int index) const

@@ -88,6 +88,8 @@ public:
     bool showHelpTopic(int context) override;
     /// Emits settingsLoaded().
     void showLoadedSettings() override;
+    /// Emits the main window's customButtonsChanged().
+    void showCustomButtons() override;
     /// Closes a document window (it may ask to save); false when cancelled.
     bool closeDocument(DocumentWindow *window);
 

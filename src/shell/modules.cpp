@@ -21,7 +21,8 @@
 #include "pagecheck/checkpageactions.h"
 #include "palettes/paletteactions.h"
 #include "shell/application.h"
-#include "shell/custombuttons.h"
+#include "shell/commandlinepanel.h"
+#include "shell/mainwindow.h"
 #include "options/folderchooser.h"
 #include "shell/productinfo.h"
 #include "web/browseractions.h"
@@ -50,7 +51,8 @@ void registerModuleActions(Application &app)
     registerCommandLineActions(app.env());
     registerMacroDialogActions(app.env());
     registerPopupAction(app.env());
-    registerMacroActions(app);
+    if (MainWindow *main = app.mainWindow())
+        main->setPanelContent(MainWindow::Panel::CommandLine, new CommandLinePanel(app.env()));
     browsers::registerBrowserActions(app.env());
     quickview::registerQuickViewActions(app.env(), QUrl(QString::fromLatin1(productinfo::HomePageAddress)));
     diskcheck::install(app.env());

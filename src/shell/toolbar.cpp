@@ -13,7 +13,7 @@
 #include "shell/sidebar.h"
 #include "shell/toolbarbuttons.h"
 #include "shell/toolbargrip.h"
-#include "shell/toolbaricons.h"
+#include "palettes/toolbaricons.h"
 #include "shell/toolbarinfo.h"
 #include "shell/windowrules.h"
 

@@ -6,7 +6,7 @@
 
 #include "shell/toolbar.h"
 #include "shell/toolbarbuttons.h"
-#include "shell/toolbaricons.h"
+#include "palettes/toolbaricons.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "shell/toolbar.h"
 #include "shell/toolbarbuttons.h"
 #include "shell/toolbargrip.h"
-#include "shell/toolbaricons.h"
+#include "palettes/toolbaricons.h"
 #include "shell/toolbarinfo.h"
 
 #include <QStatusBar>

@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QString>
 
-/// The toolbar's pictures: the desktop theme's icon for standard actions when
-/// the theme has one, our own drawings (":/icons/*.svg") otherwise.
+/// The toolbar's pictures, shared with the custom button dialogs: the desktop
+/// theme's icon for standard actions when the theme has one, our own drawings
+/// (":/icons/*.svg") otherwise.
 namespace toolbaricons {
 
 constexpr int CustomIconCount = 40;

@@ -1,10 +1,12 @@
-#include "shell/custombuttoneditor.h"
+#include "palettes/custombuttoneditor.h"
 
+#include "command/actionenv.h"
+#include "command/appstate.h"
 #include "command/commandbrowser.h"
 #include "command/filechooser.h"
-#include "shell/application.h"
-#include "shell/customiconpanel.h"
-#include "shell/toolbaricons.h"
+#include "palettes/customiconpanel.h"
+#include "palettes/toolbaricons.h"
+#include "options/setupstore.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,10 +25,10 @@ constexpr int IconBoxSize = 32;
 constexpr const char *ActionCaptions[3] = {"&Nothing", "Macro Co&mmand", "&Run A Macro"};
 }  // namespace
 
-CustomButtonEditor::CustomButtonEditor(Application &app, QWidget *parent)
-    : QDialog(parent), m_app(app), m_number(qBound(1, app.state().currentCustomButton, 10))
+CustomButtonEditor::CustomButtonEditor(ActionEnv &env, QWidget *parent)
+    : QDialog(parent), m_env(env), m_number(qBound(1, env.state.currentCustomButton, 10))
 {
-    const CustomButton &record = app.state().settings.customButtons[size_t(m_number - 1)];
+    const CustomButton &record = env.state.settings.customButtons[size_t(m_number - 1)];
     m_icon = qBound(0, record.iconIndex, toolbaricons::CustomIconCount - 1);
     setObjectName(QStringLiteral("custbutedit"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -164,8 +166,8 @@ void CustomButtonEditor::chooseIcon(int index)
 
 void CustomButtonEditor::chooseMacro()
 {
-    const QString folder = m_app.state().programFolder;
-    if (const auto path = chooseFileToOpen(m_app.env(), QString::fromLatin1(MacroTitle), folder,
+    const QString folder = m_env.state.programFolder;
+    if (const auto path = chooseFileToOpen(m_env, QString::fromLatin1(MacroTitle), folder,
                                            QString::fromLatin1(MacroFilter))) {
         m_answer = *path;
         m_command->setText(*path);
@@ -174,7 +176,7 @@ void CustomButtonEditor::chooseMacro()
 
 void CustomButtonEditor::browseCommands()
 {
-    const CommandPick pick = ::browseCommands(m_app.env());
+    const CommandPick pick = ::browseCommands(m_env);
     if (pick.answer)
         m_answer = pick.answer;
     if (pick.command)
@@ -183,12 +185,12 @@ void CustomButtonEditor::browseCommands()
 
 void CustomButtonEditor::saveChanges()
 {
-    CustomButton &record = m_app.state().settings.customButtons[size_t(m_number - 1)];
+    CustomButton &record = m_env.state.settings.customButtons[size_t(m_number - 1)];
     record.description = m_description->text();
     record.iconIndex = m_icon;
     record.command = m_command->text();
     record.action = action();
-    m_app.saveSettings();
+    setupstore::save(m_env);
 }
 
 bool CustomButtonEditor::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,9 @@
-#include "shell/custombuttonchooser.h"
+#include "palettes/custombuttonchooser.h"
 
-#include "shell/application.h"
-#include "shell/custombuttons.h"
-#include "shell/toolbaricons.h"
+#include "command/actionenv.h"
+#include "command/appstate.h"
+#include "palettes/custombuttons.h"
+#include "palettes/toolbaricons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,14 +16,14 @@ namespace {
 constexpr int IconSize = 32;
 }  // namespace
 
-CustomButtonChooser::CustomButtonChooser(Application &app, QWidget *parent) : QDialog(parent), m_app(app)
+CustomButtonChooser::CustomButtonChooser(ActionEnv &env, QWidget *parent) : QDialog(parent), m_env(env)
 {
     setObjectName(QStringLiteral("cbutton"));
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto *row = new QHBoxLayout;
-    const auto &records = app.state().settings.customButtons;
+    const auto &records = env.state.settings.customButtons;
     for (int i = 0; i < 10; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdCustom%1").arg(i + 1));
@@ -58,9 +59,9 @@ CustomButtonChooser::CustomButtonChooser(Application &app, QWidget *parent) : QD
 void CustomButtonChooser::choose(int index)
 {
     m_buttons[index]->setDown(true);
-    m_app.letEventsRun();
-    m_app.state().currentCustomButton = index + 1;
-    if (const std::optional<QString> answer = editCustomButton(m_app))
+    m_env.documents.letEventsRun();
+    m_env.state.currentCustomButton = index + 1;
+    if (const std::optional<QString> answer = editCustomButton(m_env))
         m_answer = answer;
     m_buttons[index]->setDown(false);
     accept();
@@ -71,6 +72,6 @@ bool CustomButtonChooser::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Enter)
         for (int i = 0; i < 10; ++i)
             if (watched == m_buttons[i])
-                m_caption->setText(m_app.state().settings.customButtons[size_t(i)].description);
+                m_caption->setText(m_env.state.settings.customButtons[size_t(i)].description);
     return QDialog::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-class Application;
+struct ActionEnv;
 class QLabel;
 class QToolButton;
 
@@ -15,7 +15,7 @@ class CustomButtonChooser : public QDialog
 public:
     static constexpr const char *Caption = "Edit Custom Button ?";
 
-    explicit CustomButtonChooser(Application &app, QWidget *parent = nullptr);
+    explicit CustomButtonChooser(ActionEnv &env, QWidget *parent = nullptr);
 
     QToolButton *button(int index) const { return m_buttons[index]; }
     QLabel *captionLabel() const { return m_caption; }
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Application &m_app;
+    ActionEnv &m_env;
     QToolButton *m_buttons[10] = {};
     QLabel *m_caption = nullptr;
     std::optional<QString> m_answer;

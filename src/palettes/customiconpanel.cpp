@@ -1,6 +1,6 @@
-#include "shell/customiconpanel.h"
+#include "palettes/customiconpanel.h"
 
-#include "shell/toolbaricons.h"
+#include "palettes/toolbaricons.h"
 
 #include <QGridLayout>
 #include <QToolButton>

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-class Application;
+struct ActionEnv;
 class CustomIconPanel;
 class QLabel;
 class QLineEdit;
@@ -24,7 +24,7 @@ public:
     static constexpr const char *MacroTitle = "Macro ?";
     static constexpr const char *MacroFilter = "Vornic HTML Macros|*.qms;*.mcr;*.mac";
 
-    explicit CustomButtonEditor(Application &app, QWidget *parent = nullptr);
+    explicit CustomButtonEditor(ActionEnv &env, QWidget *parent = nullptr);
 
     int action() const;
     int chosenIcon() const { return m_icon; }
@@ -44,7 +44,7 @@ private:
     void chooseMacro();
     void browseCommands();
 
-    Application &m_app;
+    ActionEnv &m_env;
     int m_number;
     int m_icon;
     QLineEdit *m_description = nullptr;

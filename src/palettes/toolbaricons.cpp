@@ -1,4 +1,4 @@
-#include "shell/toolbaricons.h"
+#include "palettes/toolbaricons.h"
 
 // The resource initialiser must be named at global scope; the core library is
 // static, so its resources are registered on first use.
