@@ -7,5 +7,6 @@
 
 void registerPopupAction(ActionEnv &env)
 {
-    env.dispatcher.setAction(QString::fromLatin1(kw::Popup), [&env](CommandContext &c) { env.messages.show(c.fields.f2()); });
+    env.dispatcher.setAction(QString::fromLatin1(kw::Popup),
+                             [&env](CommandContext &c) { env.messages.show(c.fields.f2()); });
 }

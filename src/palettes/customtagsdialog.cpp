@@ -156,5 +156,6 @@ void showCustomTags(ActionEnv &env, QWidget *parent)
     CustomTagsDialog dialog(env, parent ? parent : env.documents.dialogParent());
     env.dialogs.run(dialog);
     if (const std::optional<bool> confirmed = dialog.lastEditConfirmed())
-        env.state.wizardResult = QString::fromUtf8(*confirmed ? CustomTagsDialog::TagConfirmed : CustomTagsDialog::TagCancelled);
+        env.state.wizardResult =
+            QString::fromUtf8(*confirmed ? CustomTagsDialog::TagConfirmed : CustomTagsDialog::TagCancelled);
 }
