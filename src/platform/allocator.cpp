@@ -68,10 +68,6 @@ void tuneAllocator()
         return;  // the user's own settings stand
     mallopt(M_MMAP_THRESHOLD, MmapThreshold);
     mallopt(M_TRIM_THRESHOLD, TrimThreshold);
-    // One heap for every thread: a page laid out in a worker thread lives on
-    // in the window's thread, and in a heap of its own it would have neither
-    // the huge pages nor the reuse of the memory the window's thread freed.
-    mallopt(M_ARENA_MAX, 1);
     reserveHugePageHeap();
 #endif
 }
