@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 namespace {
 
@@ -82,13 +83,38 @@ int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = f
     const double totalMs = t.nsecsElapsed() / 1e6;
     if (!parts)
         longestStall = std::max(longestStall, totalMs - lastTick);  // the open's last steps and the paint
-    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld stall %.1f\n", totalMs, readMs, paneMs,
-                totalMs - beforePaint, benchsupport::residentMb(), benchsupport::peakResidentMb(), longestStall);
+    ticker.stop();
+    const long rss = benchsupport::residentMb();
+    const long peak = benchsupport::peakResidentMb();
+
+    // The opened page in use: a key typed in the middle, repaint included,
+    // then COLTEXT, which formats only the lines shown.
+    EditorPane *pane = doc->currentPane();
+    pane->setFocus();
+    pane->setSelStart(pane->textLength() / 2);
+    pane->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    std::vector<double> keys;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer k;
+        k.start();
+        QTest::keyClick(pane, Qt::Key_X);
+        pane->viewport()->repaint();
+        keys.push_back(k.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer c;
+    c.start();
+    app.runCommand(QStringLiteral("COLTEXT"));
+    QCoreApplication::processEvents();
+    pane->viewport()->repaint();
+    const double colourMs = c.nsecsElapsed() / 1e6;
+    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld stall %.1f key %.2f coltext %.1f\n", totalMs,
+                readMs, paneMs, totalMs - beforePaint, rss, peak, longestStall, benchsupport::median(keys), colourMs);
     return 0;
 }
 
 struct Figures {
-    std::vector<double> open, read, pane, paint, rss, peak, stall;
+    std::vector<double> open, read, pane, paint, rss, peak, stall, key, colour;
 };
 
 bool runOnce(const QString &mode, const char *name, Figures &f)
@@ -96,12 +122,12 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {mode, QLatin1String(name)});
     p.waitForFinished(-1);
-    double o, r, pa, pt, st;
+    double o, r, pa, pt, st, k, co;
     long mb, peak;
     if (p.exitCode() != 0
         || std::sscanf(p.readAllStandardOutput().constData(),
-                       "open %lf read %lf pane %lf paint %lf rss %ld peak %ld stall %lf", &o, &r, &pa, &pt, &mb, &peak,
-                       &st) != 7) {
+                       "open %lf read %lf pane %lf paint %lf rss %ld peak %ld stall %lf key %lf coltext %lf", &o, &r, &pa,
+                       &pt, &mb, &peak, &st, &k, &co) != 9) {
         std::fprintf(stderr, "the open run failed: %s\n", p.readAllStandardError().constData());
         return false;
     }
@@ -112,6 +138,8 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     f.rss.push_back(double(mb));
     f.peak.push_back(double(peak));
     f.stall.push_back(st);
+    f.key.push_back(k);
+    f.colour.push_back(co);
     return true;
 }
 
@@ -144,6 +172,8 @@ bool measurePage(const Page &page)
     reportValue("  resident memory after the open", median(whole.rss), "MB", page.memoryTarget);
     reportValue("  peak resident memory", median(whole.peak), "MB", page.memoryTarget);
     reportValue("  longest stall of the window's thread while opening", median(whole.stall), "ms", "< 100 ms");
+    reportValue("  then a key typed in the middle, repaint included", median(whole.key), "ms", "< 10 ms");
+    reportValue("  then COLTEXT (the lines shown formatted)", median(whole.colour), "ms", "< 1000 ms");
     reportValue("  step by step: read, and look through the bytes", median(parts.read), "ms");
     reportValue("  step by step: the pane's text (decoded in pieces)", median(parts.pane), "ms");
     reportValue("  step by step: the first paint", median(parts.paint), "ms");

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QThread>
 #include <QToolButton>
 #include <QFileDialog>
@@ -46,6 +47,26 @@ constexpr FilterEntry FixedFilters[] = {
 };
 // After opening a page this large, the memory it was read through goes back to the system.
 constexpr qsizetype ReleaseAfterBytes = qsizetype(32) << 20;
+constexpr const char *UntitledSaveName = "untitled";
+
+/// The name the save prompt proposes for an untitled document: "untitled." and the
+/// first extension of the default-extension setting ("*.htm;*.html" gives
+/// "untitled.htm"). A pattern is never proposed as a name: the dialog would
+/// write a file called "untitled.*.htm;*.html".
+QString proposedSaveName(const QString &defaultExtension)
+{
+    QString extension = defaultExtension.section(u';', 0, 0).trimmed();
+    if (extension.startsWith(QLatin1String("*.")))
+        extension = extension.mid(2);
+    else if (extension.startsWith(u'.'))
+        extension = extension.mid(1);
+    const QString name = QString::fromLatin1(UntitledSaveName);
+    static const QRegularExpression plain(QStringLiteral("^[^*?\\[\\]/\\\\;]+$"));
+    if (!plain.match(extension).hasMatch())
+        return name;
+    return name + u'.' + extension;
+}
+
 constexpr const char *BackupFailed = "The document was saved, but its backup copy could not be written: ";
 }  // namespace
 
@@ -286,6 +307,19 @@ bool DocumentFiles::writeDocumentFile(DocumentWindow *window, const QString &req
     window->clearModified();
     emit documentSaved(window);
     return true;
+}
+
+bool DocumentFiles::saveOnClose(DocumentWindow &window)
+{
+    QString name = window.filePath();
+    if (window.isUntitled()) {
+        name = chooseSaveName(window.proposedName().isEmpty()
+                                  ? proposedSaveName(m_env.state.settings.defaultExtension)
+                                  : window.proposedName());
+        if (name.isEmpty())
+            return false;
+    }
+    return writeDocumentFile(&window, name);
 }
 
 void DocumentFiles::saveActive()

@@ -52,6 +52,9 @@ public:
     QString chooseSaveName(const QString &proposed);
     /// Writes the window's current pane to \a path (safely, with the backup copy).
     bool writeDocumentFile(DocumentWindow *window, const QString &path);
+    /// The close question answered Yes: saves \a window, asking for a name
+    /// when it has none; false when it was not saved.
+    bool saveOnClose(DocumentWindow &window);
     void saveActive();
     void saveActiveAs();
     void saveAll();

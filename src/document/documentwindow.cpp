@@ -4,7 +4,6 @@
 #include "command/appstate.h"
 #include "command/keywords.h"
 #include "document/insertion.h"
-#include "document/documentfiles.h"
 #include "document/editorpane.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -17,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,29 +26,10 @@ constexpr const char *SavePromptEnd = "] has changed.";
 constexpr const char *SavePromptQuestion = "Do you want to save the changes?";
 constexpr int VgaWidthTwips = 9720;
 constexpr int VgaHeightTwips = 7890;
-constexpr const char *UntitledSaveName = "untitled";
-
-/// The name the save prompt proposes for an untitled document: "untitled." and the
-/// first extension of the default-extension setting ("*.htm;*.html" gives
-/// "untitled.htm"). A pattern is never proposed as a name: the dialog would
-/// write a file called "untitled.*.htm;*.html".
-QString proposedSaveName(const QString &defaultExtension)
-{
-    QString extension = defaultExtension.section(u';', 0, 0).trimmed();
-    if (extension.startsWith(QLatin1String("*.")))
-        extension = extension.mid(2);
-    else if (extension.startsWith(u'.'))
-        extension = extension.mid(1);
-    const QString name = QString::fromLatin1(UntitledSaveName);
-    static const QRegularExpression plain(QStringLiteral("^[^*?\\[\\]/\\\\;]+$"));
-    if (!plain.match(extension).hasMatch())
-        return name;
-    return name + u'.' + extension;
-}
 }  // namespace
 
-DocumentWindow::DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, QWidget *parent)
-    : QWidget(parent), m_env(env), m_files(files), m_index(index)
+DocumentWindow::DocumentWindow(ActionEnv &env, SaveStep save, int index, QWidget *parent)
+    : QWidget(parent), m_env(env), m_save(std::move(save)), m_index(index)
 {
     setObjectName(QStringLiteral("frmNotePad"));
     setProperty("Tag", QString::number(index));
@@ -309,18 +288,8 @@ bool DocumentWindow::queryClose()
                                               QMessageBox::Warning, QString::fromLatin1(productinfo::ProductName));
     if (answer == QMessageBox::No)
         return true;
-    if (answer == QMessageBox::Yes) {
-        QString name = m_filePath;
-        if (isUntitled()) {
-            name = m_files.chooseSaveName(m_proposedName.isEmpty()
-                                              ? proposedSaveName(m_env.state.settings.defaultExtension)
-                                              : m_proposedName);
-            if (name.isEmpty())
-                return false;
-        }
-        // A failed write keeps the window open, so nothing is lost.
-        return m_files.writeDocumentFile(this, name);
-    }
+    if (answer == QMessageBox::Yes)
+        return m_save && m_save(*this);  // a failed write keeps the window open, so nothing is lost
     m_env.state.closeAllStop = true;
     return false;
 }

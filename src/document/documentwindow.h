@@ -6,9 +6,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 struct ActionEnv;
-class DocumentFiles;
 class EditorPane;
 class QLabel;
 class QMenu;
@@ -25,7 +25,11 @@ public:
     static constexpr int DesignWidthTwips = 5895;
     static constexpr int DesignHeightTwips = 3705;
 
-    DocumentWindow(ActionEnv &env, DocumentFiles &files, int index, QWidget *parent = nullptr);
+    /// Saves a window whose close was answered Yes (asking for a name when it
+    /// has none); false when it was not saved, and the window stays open.
+    using SaveStep = std::function<bool(DocumentWindow &window)>;
+
+    DocumentWindow(ActionEnv &env, SaveStep save, int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
     /// What the window shows as its name: the file's path, "Untitled:" and the
@@ -125,7 +129,7 @@ private:
     bool queryClose();
 
     ActionEnv &m_env;
-    DocumentFiles &m_files;
+    SaveStep m_save;
     int m_index;
     bool m_modifiedQuiet = false;  // the flag changes without being shown
     QString m_caption;

@@ -99,6 +99,9 @@ constexpr ColourKind paintKind(TagState state, int opens)
     return ColourKind::Error;
 }
 
+// Characters per colour span on a typical page (tags and the text between them).
+constexpr qsizetype ExpectedCharactersPerSpan = 16;
+
 /// Collects painted ranges; a later paint wins over an earlier one. The tag
 /// pass never paints more than one character back, so only the last span can
 /// be overlapped.
@@ -121,6 +124,7 @@ void paint(std::vector<ColourSpan> &spans, qsizetype start, qsizetype length, Co
 void overlay(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> &top, std::vector<ColourSpan> &out)
 {
     out.clear();
+    out.reserve(base.size() + 2 * top.size());
     size_t t = 0;
     for (const ColourSpan &b : base) {
         qsizetype pos = b.start;
@@ -293,6 +297,10 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
     // Tag pass. Positions are 1-based, as the finders give them.
     std::vector<ColourSpan> &tags = m_tags;
     tags.clear();
+    // Room for the spans of a typical page at once: growing a vector of
+    // millions of spans step by step copies it and touches fresh memory twice.
+    const size_t expected = size_t(std::max<qsizetype>(0, e - p) / ExpectedCharactersPerSpan);
+    tags.reserve(expected);
     // The pending paint starts where the scan does: were it the start of the
     // text, a selection holding no "<" would have the text before it, from the
     // very start, painted as a tag or an error.
@@ -311,6 +319,7 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
     // Quote pass.
     std::vector<ColourSpan> &quotes = m_quotes;
     quotes.clear();
+    quotes.reserve(expected / 4);
     runQuotePass(text, e, p, quotes, [&] {
         if (due())
             checkCancel();  // lets events run; a cancel now waits for the next run

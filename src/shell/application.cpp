@@ -132,7 +132,7 @@ DocumentWindow *Application::createDocument()
         index = int(m_slots.size());
     }
     m_slots[index - 1] = DocumentSlot{false};
-    auto *doc = new DocumentWindow(m_env, *m_files, index);
+    auto *doc = new DocumentWindow(m_env, [this](DocumentWindow &window) { return m_files->saveOnClose(window); }, index);
     const documentmenus::Menus menus = documentmenus::build(*doc, *this);
     doc->setMenus(menus.menus, menus.recentActions);
     doc->setContextMenu(menus.contextMenu);
