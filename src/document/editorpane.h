@@ -1,13 +1,15 @@
 #pragma once
 
-#include "document/linechunks.h"
+#include "document/panechunks.h"
 
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextOption>
 #include <functional>
-#include <optional>
+
+class ChunkMargin;
+class PaneHistory;
 
 /// An editor pane: a plain-text edit control offering the operations the
 /// editing algorithms use, with CR LF semantics. Every line break counts as
@@ -18,6 +20,10 @@
 /// pane's own: the text, the offsets, the selection and the clipboard never
 /// see them. Code that works on the document itself reads lineText() and maps
 /// its text positions with documentPosition()/textPosition().
+///
+/// The pane's parts live apart: the chunks in PaneChunks, the margin with
+/// its hooks and line numbers in ChunkMargin, the places undo comes back to
+/// in PaneHistory; what keys, the mouse and drags do in editorpaneinput.cpp.
 class EditorPane : public QPlainTextEdit
 {
     Q_OBJECT
@@ -116,7 +122,7 @@ public:
     /// The chunk breaks now in the document.
     const linechunks::ChunkMap &chunkMap() const;
     /// The chunk length this pane cuts long lines at.
-    int chunkLength() const { return m_chunkLength; }
+    int chunkLength() const { return m_chunks.chunkLength(); }
     /// True when the block holding \a position continues the line of the block before it.
     bool isContinuation(int position) const;
 
@@ -128,7 +134,7 @@ public:
     /// in chunks is numbered once, at its first chunk); the number of the
     /// caret's line stands out.
     void setLineNumbers(bool on);
-    bool lineNumbers() const { return m_lineNumbers; }
+    bool lineNumbers() const;
     /// The file line (from 1) of the block holding document position \a position.
     int lineNumberAt(int position) const;
 
@@ -185,18 +191,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    /// A place to come back to when the undo history moves between two steps.
-    struct KeptPlace {
-        int undoBefore = 0;
-        int undoAfter = 0;
-        int anchor = 0;
-        int position = 0;
-        int vertical = 0;
-        int horizontal = 0;
-    };
-    void noticeUndoSteps();
-    void restoreKeptPlace();
-    void stepHistory(void (QPlainTextEdit::*step)());
+    friend class ChunkMargin;
     QString selectedLines(const QTextCursor &cursor) const;
     void onContentsChange(int position, int removed, int added);
     /// Follows the document the pane holds now.
@@ -204,35 +199,14 @@ private:
     /// Before a new text: \a digits is the length of the new text's last
     /// block number when known (0 when not).
     void beginNewText(bool chunked, int digits = 0);
-    void finishNewText(const std::vector<int> &cuts);
-    void followChunkBreaks(int position, int removed, int added);
-    void settleChunks(int from, int to);
-    int newChunkMark(QTextBlockFormat &format);
+    /// The new text is in: its history and margin start from here.
+    void finishNewText();
     bool moveWithinLine(QKeyEvent *event);
     void handleKey(QKeyEvent *event);
     QPoint caretMenuPoint() const;
-    void updateChunkMargin();
-    void showChunkMargin(bool show);
-    int marginWidth() const;
-    int numbersWidth() const;
-    friend class ChunkMargin;
-    void paintChunkMargin(QPaintEvent *event);
 
-    QList<KeptPlace> m_keptPlaces;
-    std::optional<KeptPlace> m_placeToRestore;
-    int m_undoSteps = 0;  // the document's undo steps as last seen
-
-    int m_chunkLength = linechunks::chunkLength();
-    int m_lineLimit = linechunks::lineLimit();
-    bool m_mayHaveChunks = false;  // a chunk break was made since the text was set
-    bool m_chunking = false;  // the pane itself is cutting or marking chunks
-    bool m_markingChunks = false;  // ... and just now changing only the marks
-    int m_undoRedoDepth = 0;
-    int m_nextChunkMark = 1;
-    mutable bool m_mapStale = true;
-    mutable linechunks::ChunkMap m_map;
-    QWidget *m_margin = nullptr;
+    PaneChunks m_chunks{this};
+    ChunkMargin *m_margin = nullptr;
+    PaneHistory *m_history = nullptr;
     KeyFilter m_keyFilter;
-    bool m_lineNumbers = false;
-    int m_numberDigits = 0;  // the digits the margin has room for
 };

@@ -58,6 +58,8 @@ private slots:
     void colourTextChangesOnlyTheLooks();
     void typingKeepsColoursInPlace();
     void editsAcrossLines();
+    void linesJoinedAndSplit_data();
+    void linesJoinedAndSplit();
     void linesScrolledIntoView_data();
     void linesScrolledIntoView();
     void plainColourText();
@@ -180,6 +182,61 @@ void TestColourPane::editsAcrossLines()
     pane->selectAll();
     QTest::keyClicks(pane, QStringLiteral("abcd"));
     QCOMPARE(colourLetters(pane, QStringLiteral("abcd")), QStringLiteral("----"));
+}
+
+void TestColourPane::linesJoinedAndSplit_data()
+{
+    // Each edit on "<P>one</P>|(empty)|<!-- c -->|"q" <B>b</B>|(empty)|end":
+    // text removed from \a from for \a length offsets, then \a breaks line
+    // breaks typed there. Lines come and go at their starts, their ends,
+    // next to empty lines and many at once.
+    QTest::addColumn<QString>("start");  // the text the edit starts at
+    QTest::addColumn<int>("shift");      // ... this many offsets after its start
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("breaks");
+    QTest::newRow("enter at a line start") << QStringLiteral("<!--") << 0 << 0 << 1;
+    QTest::newRow("enter at a line end") << QStringLiteral("\r\n\r\n<!--") << 0 << 0 << 1;
+    QTest::newRow("enter inside a line") << QStringLiteral("<B>") << 1 << 0 << 1;
+    QTest::newRow("two breaks at a line start") << QStringLiteral("\"q\"") << 0 << 0 << 2;
+    QTest::newRow("an empty line's break") << QStringLiteral("\r\n<!--") << 0 << 2 << 0;
+    QTest::newRow("the break before an empty line") << QStringLiteral("\r\n\r\n<!--") << 0 << 2 << 0;
+    QTest::newRow("lines from a line start") << QStringLiteral("<!--") << 0 << 15 << 0;
+    QTest::newRow("lines from inside a line") << QStringLiteral("one") << 1 << 20 << 0;
+    QTest::newRow("lines from inside a line, retyped") << QStringLiteral("one") << 1 << 20 << 2;
+    QTest::newRow("lines from an empty line") << QStringLiteral("\r\nend") << -2 << 5 << 0;
+}
+
+void TestColourPane::linesJoinedAndSplit()
+{
+    QFETCH(QString, start);
+    QFETCH(int, shift);
+    QFETCH(int, length);
+    QFETCH(int, breaks);
+    const QString page = QStringLiteral("<P>one</P>\r\n\r\n<!-- c -->\r\n\"q\" <B>b</B>\r\n\r\nend");
+    DocumentWindow *doc = testsupport::newDocumentWithText(*m_app, page);
+    EditorPane *pane = doc->currentPane();
+    m_app->runCommand(QStringLiteral("COLTEXT"));
+    pane->setFocus();
+    const QString before = colourLetters(pane, page);
+    const int from = int(page.indexOf(start)) + shift;
+
+    pane->select(from, length);
+    if (length > 0)
+        QTest::keyClick(pane, Qt::Key_Delete);
+    for (int i = 0; i < breaks; ++i)
+        QTest::keyClick(pane, Qt::Key_Return);
+    // The text around the edit keeps its looks; typed line breaks show none.
+    const QString typed = QStringLiteral("\r\n").repeated(breaks);
+    QCOMPARE(pane->text(), page.left(from) + typed + page.mid(from + length));
+    QCOMPARE(colourLetters(pane, pane->text()), before.left(from) + QString(typed.size(), u'|') + before.mid(from + length));
+
+    // Undone, as before outside the text the edit removed.
+    while (pane->text() != page && pane->document()->isUndoAvailable())
+        pane->undo();
+    QCOMPARE(pane->text(), page);
+    const QString undone = colourLetters(pane, page);
+    QCOMPARE(undone.left(from), before.left(from));
+    QCOMPARE(undone.mid(from + length), before.mid(from + length));
 }
 
 void TestColourPane::linesScrolledIntoView_data()
