@@ -195,10 +195,9 @@ pageload::Page DocumentFiles::loadPage(const QString &path)
 
     // A large page is read in a thread of its own while this one paints, shows
     // how far it is and hears Esc; commands that arrive meanwhile wait.
-    setup.makeLayouts = true;
     pageload::Page page;
     std::unique_ptr<QThread> worker(
-        QThread::create([&page, &path, &setup, here, &progress] { page = pageload::load(path, setup, here, progress); }));
+        QThread::create([&page, &path, &setup, here, &progress] { page = pageload::load(path, setup, here, progress, true); }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     OpeningProgress shown(m_env.documents.statusBar(), QFileInfo(path).fileName(), progress);

@@ -246,11 +246,6 @@ int EditorPane::fillDocument(QTextDocument &doc, const DocumentSetup &setup, con
     int breaks = 0;
     if (longestLine < 0 || longestLine > setup.lineLimit)
         breaks = PaneChunks::cutLongLines(doc, setup.lineLimit, setup.chunkLength);
-    // Each block's layout object made here, not in the thread that shows the
-    // pane, which otherwise makes them all the first time it lays out.
-    if (setup.makeLayouts)
-        for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
-            b.layout();
     return breaks;
 }
 

@@ -54,8 +54,6 @@ public:
         qreal margin = 4;
         int chunkLength = 0;
         int lineLimit = 0;
-        /// Make each block's layout object while filling (for a pane to be shown).
-        bool makeLayouts = false;
     };
     DocumentSetup documentSetup() const;
     /// Told the characters laid in so far; returns false to stop.

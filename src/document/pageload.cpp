@@ -1,5 +1,6 @@
 #include "document/pageload.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 
@@ -31,7 +32,8 @@ void inPieces(const QString &text, const std::function<void(QStringView)> &add)
 }
 }  // namespace
 
-Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress)
+Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress,
+          bool makeLayouts)
 {
     Page page;
     documentfile::FileBytes file = documentfile::readBytes(path);
@@ -84,6 +86,9 @@ Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *
         page.cancelled = true;
         return page;  // the document goes with this thread's stack
     }
+    if (makeLayouts)
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+            b.layout();
     progress.permille = 1000;
     doc->moveToThread(owner);
     page.document = std::move(doc);

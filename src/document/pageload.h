@@ -35,8 +35,12 @@ struct Page {
 };
 
 /// Reads the file at \a path and lays its text out for a pane with \a setup;
-/// the document is handed to \a owner (the thread that will show it).
+/// the document is handed to \a owner (the thread that will show it). With
+/// \a makeLayouts, each block's layout object is made too, once the file's
+/// bytes are freed (the pane makes them all when it first lays the page out:
+/// made here, they do not hold up the window's thread).
 /// Cancelled through \a progress, it returns no document and nothing else changes.
-Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress);
+Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress,
+          bool makeLayouts = false);
 
 }  // namespace pageload
