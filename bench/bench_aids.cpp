@@ -22,13 +22,8 @@ namespace {
 
 using benchsupport::measure;
 using benchsupport::median;
+using benchsupport::redraw;
 using benchsupport::report;
-
-void redraw(EditorPane *pane)
-{
-    QCoreApplication::processEvents();
-    pane->viewport()->repaint();
-}
 
 void setAids(Application &app, bool colour, bool matching, bool completion)
 {

@@ -21,15 +21,10 @@ namespace {
 
 using benchsupport::measure;
 using benchsupport::median;
+using benchsupport::redraw;
 using benchsupport::report;
 using benchsupport::reportValue;
 using benchsupport::residentMb;
-
-void redraw(EditorPane *pane)
-{
-    QCoreApplication::processEvents();
-    pane->viewport()->repaint();
-}
 
 }  // namespace
 

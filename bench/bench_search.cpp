@@ -23,19 +23,9 @@
 namespace {
 
 using benchsupport::measure;
+using benchsupport::redraw;
 using benchsupport::report;
 using benchsupport::reportValue;
-
-long statusMb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLong() / 1024;
-    return -1;
-}
 
 /// Resets the peak resident size, so a later VmHWM reading measures one step.
 void resetPeak()
@@ -43,12 +33,6 @@ void resetPeak()
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
-}
-
-void redraw(EditorPane *pane)
-{
-    QCoreApplication::processEvents();
-    pane->viewport()->repaint();
 }
 
 }  // namespace
@@ -86,10 +70,10 @@ int main(int argc, char **argv)
             return int(QDialog::Accepted);
         });
         resetPeak();
-        const long before = statusMb("VmRSS:");
+        const long before = benchsupport::statusMb("VmRSS");
         report("Properties open (424,000 tags), 10 MB", measure(5, [&] { app.runCommand(QStringLiteral("STATS")); }),
                "< 1000 ms");
-        reportValue("peak resident memory of the run up to here", double(statusMb("VmHWM:")), "MB", "< 250 MB");
+        reportValue("peak resident memory of the run up to here", double(benchsupport::statusMb("VmHWM")), "MB", "< 250 MB");
         std::printf("  (resident with the page open, before Properties: %ld MB)\n", before);
     }
 

@@ -20,25 +20,9 @@
 namespace {
 
 using benchsupport::median;
+using benchsupport::redraw;
 using benchsupport::reportValue;
-
-/// Resident memory of this process in MiB, to the KiB (-1 where /proc cannot be read).
-double residentMib()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return double(line.mid(6).trimmed().split(' ').first().toLong()) / 1024.0;
-    return -1;
-}
-
-void redraw(EditorPane *pane)
-{
-    QCoreApplication::processEvents();
-    pane->viewport()->repaint();
-}
+using benchsupport::residentMib;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // (VORNIC_NO_ALLOCATOR_TUNING=1: without), an offscreen display unless one is
 // named, and a program folder of its own unless VORNIC_HOME names one.
 
+#include "document/editorpane.h"
 #include "platform/allocator.h"
 
 #include <QApplication>
@@ -38,5 +39,12 @@ private:
     bool m_ready;
     QApplication m_app;
 };
+
+/// Lets pending events run, then paints the pane's text area at once.
+inline void redraw(EditorPane *pane)
+{
+    QCoreApplication::processEvents();
+    pane->viewport()->repaint();
+}
 
 }  // namespace benchsupport

@@ -58,23 +58,36 @@ inline Timing measure(int runs, const std::function<void()> &work, const std::fu
     return {median(wall), median(cpu)};
 }
 
-/// A memory figure of this process from /proc/self/status in MiB, "VmRSS"
+/// A memory figure of this process from /proc/self/status in KiB, "VmRSS"
 /// (resident now) or "VmHWM" (the peak); -1 where /proc cannot be read.
-inline long statusMb(const QByteArray &field)
+inline long statusKib(const QByteArray &field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
         if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong() / 1024;
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+/// The same in whole MiB.
+inline long statusMb(const QByteArray &field)
+{
+    const long kib = statusKib(field);
+    return kib < 0 ? -1 : kib / 1024;
 }
 
 /// Resident memory of this process in MiB (-1 where /proc cannot be read).
 inline long residentMb() { return statusMb("VmRSS"); }
 /// The most this process has had resident, in MiB.
 inline long peakResidentMb() { return statusMb("VmHWM"); }
+/// Resident memory in MiB, to the KiB (-1 where /proc cannot be read).
+inline double residentMib()
+{
+    const long kib = statusKib("VmRSS");
+    return kib < 0 ? -1 : double(kib) / 1024.0;
+}
 
 /// One figure: what, the median wall-clock and CPU times, and the target.
 inline void report(const QByteArray &what, const Timing &t, const char *target = "-")
