@@ -155,8 +155,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     case documentfile::ReadError::None:
         break;
     }
-    if (page.cancelled || !page.document) {
-        page.document.reset();
+    if (!page.document) {  // cancelled: nothing opened
         if (page.bytes >= ReleaseAfterBytes)
             releaseFreedMemory();
         return nullptr;
