@@ -11,6 +11,7 @@
 #include "document/editorpane.h"
 #include "document/openingprogress.h"
 #include "document/pageload.h"
+#include "document/panelayout.h"
 #include "command/inputhold.h"
 #include "platform/allocator.h"
 #include "platform/dialogrunner.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 #include <QFileDialog>
@@ -189,14 +191,18 @@ pageload::Page DocumentFiles::loadPage(const QString &path)
     }
     pageload::Progress progress;
     QThread *here = QThread::currentThread();
+    std::unique_ptr<QTextDocument> document(PaneLayout::newDocument());
     if (m_env.documents.isBatch() || QFileInfo(path).size() < BackgroundOpenBytes)
-        return pageload::load(path, setup, here, progress);
+        return pageload::load(path, setup, std::move(document), here, progress);
 
     // A large page is read in a thread of its own while this one paints, shows
     // how far it is and hears Esc; commands that arrive meanwhile wait.
     pageload::Page page;
-    std::unique_ptr<QThread> worker(
-        QThread::create([&page, &path, &setup, here, &progress] { page = pageload::load(path, setup, here, progress, true); }));
+    document->moveToThread(nullptr);  // the worker takes it
+    QTextDocument *handed = document.release();
+    std::unique_ptr<QThread> worker(QThread::create([&page, &path, &setup, here, &progress, handed] {
+        page = pageload::load(path, setup, std::unique_ptr<QTextDocument>(handed), here, progress);
+    }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     OpeningProgress shown(m_env.documents.statusBar(), QFileInfo(path).fileName(), progress);

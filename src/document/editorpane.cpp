@@ -2,6 +2,7 @@
 
 #include "document/chunkmargin.h"
 #include "document/panehistory.h"
+#include "document/panelayout.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -54,6 +55,14 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     // Source text needs no typographic shaping; scripts that require it still get it.
     f.setStyleStrategy(QFont::PreferNoShaping);
     setFont(f);
+    // A document whose blocks get their layouts only as they are shown.
+    QTextDocument *doc = PaneLayout::newDocument();
+    doc->setDefaultFont(font());
+    doc->setParent(this);
+    // The width lines wrap at is known before the first block is laid out.
+    if (auto *layout = qobject_cast<PaneLayout *>(doc->documentLayout()))
+        layout->setWrapWidth(wrapWidth());
+    setDocument(doc);
 
     m_history = new PaneHistory(this);
     connectDocument();
@@ -202,7 +211,7 @@ void EditorPane::setText(const QString &text)
 
 void EditorPane::setText(const TextPieces &fill, qsizetype longestLine)
 {
-    auto *doc = new QTextDocument;
+    QTextDocument *doc = PaneLayout::newDocument();
     const int breaks = fillDocument(*doc, documentSetup(), fill, longestLine);
     adoptDocument(doc, breaks);
 }
@@ -221,7 +230,6 @@ int EditorPane::fillDocument(QTextDocument &doc, const DocumentSetup &setup, con
     doc.setDefaultFont(setup.font);
     doc.setDefaultTextOption(setup.option);
     doc.setDocumentMargin(setup.margin);
-    doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
 
     // What the document's setPlainText does, a piece at a time.
     bool stopped = false;
@@ -261,6 +269,9 @@ void EditorPane::adoptDocument(QTextDocument *doc, int chunkBreaks)
     if (doc->blockCount() > fits && policy == Qt::ScrollBarAsNeeded)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     doc->setParent(this);
+    // The width lines wrap at is known before the first block is laid out.
+    if (auto *layout = qobject_cast<PaneLayout *>(doc->documentLayout()))
+        layout->setWrapWidth(wrapWidth());
     setDocument(doc);
     setVerticalScrollBarPolicy(policy);
     if (old && old->parent() == this)
@@ -403,11 +414,27 @@ void EditorPane::setSelText(const QString &text)
 
 void EditorPane::setWrapping(bool wrap)
 {
+    // The width before wrapping starts, the mode before it ends: the page's
+    // lines are laid out again once, when the text option changes.
+    if (wrap && paneLayout())
+        paneLayout()->setWrapWidth(viewport()->width());
     setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    followWidth();
+}
+
+qreal EditorPane::wrapWidth() const { return lineWrapMode() == QPlainTextEdit::WidgetWidth ? viewport()->width() : 0; }
+
+PaneLayout *EditorPane::paneLayout() const { return qobject_cast<PaneLayout *>(document()->documentLayout()); }
+
+void EditorPane::followWidth()
+{
+    if (PaneLayout *layout = paneLayout())
+        layout->setWrapWidth(wrapWidth());
 }
 
 void EditorPane::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
+    followWidth();
     m_margin->place();
 }

@@ -10,6 +10,7 @@
 
 class ChunkMargin;
 class PaneHistory;
+class PaneLayout;
 
 /// An editor pane: a plain-text edit control offering the operations the
 /// editing algorithms use, with CR LF semantics. Every line break counts as
@@ -59,7 +60,7 @@ public:
     /// Told the characters laid in so far; returns false to stop.
     using FillProgress = std::function<bool(qsizetype characters)>;
     /// Lays the pieces \a fill hands over (as for setText) into \a document,
-    /// a new empty document made for a pane with \a setup, with long lines
+    /// a new empty document (PaneLayout::newDocument) made for a pane with \a setup, with long lines
     /// cut in chunks (longer than \a longestLine none; -1: not known). Runs
     /// in any thread. Returns the chunk breaks made, or -1 when \a progress
     /// asked to stop (the document is then to be thrown away).
@@ -194,6 +195,11 @@ private:
     void onContentsChange(int position, int removed, int added);
     /// Follows the document the pane holds now.
     void connectDocument();
+    /// The width lines wrap at: the viewport's when wrapping, else 0.
+    qreal wrapWidth() const;
+    PaneLayout *paneLayout() const;
+    /// Tells the document's layout the width lines wrap at now.
+    void followWidth();
     /// Before a new text: \a digits is the length of the new text's last
     /// block number when known (0 when not).
     void beginNewText(bool chunked, int digits = 0);

@@ -1,6 +1,5 @@
 #include "document/pageload.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 
@@ -32,9 +31,11 @@ void inPieces(const QString &text, const std::function<void(QStringView)> &add)
 }
 }  // namespace
 
-Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress,
-          bool makeLayouts)
+Page load(const QString &path, const EditorPane::DocumentSetup &setup, std::unique_ptr<QTextDocument> doc,
+          QThread *owner, Progress &progress)
 {
+    if (!doc->thread())
+        doc->moveToThread(QThread::currentThread());  // handed over by a thread that let it go
     Page page;
     documentfile::FileBytes file = documentfile::readBytes(path);
     if (file.error != documentfile::ReadError::None) {
@@ -67,7 +68,6 @@ Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *
     }
     progress.permille = ReadShare;
 
-    auto doc = std::make_unique<QTextDocument>();
     const auto fill = [&](const std::function<void(QStringView)> &add) {
         if (pieces.possible)
             documentfile::decodeInPieces(file.bytes, add);
@@ -86,11 +86,9 @@ Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *
         page.cancelled = true;
         return page;  // the document goes with this thread's stack
     }
-    if (makeLayouts)
-        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
-            b.layout();
     progress.permille = 1000;
-    doc->moveToThread(owner);
+    if (owner != QThread::currentThread())
+        doc->moveToThread(owner);
     page.document = std::move(doc);
     return page;
 }

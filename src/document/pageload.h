@@ -34,13 +34,12 @@ struct Page {
     qint64 bytes = 0;  // the file's size
 };
 
-/// Reads the file at \a path and lays its text out for a pane with \a setup;
-/// the document is handed to \a owner (the thread that will show it). With
-/// \a makeLayouts, each block's layout object is made too, once the file's
-/// bytes are freed (the pane makes them all when it first lays the page out:
-/// made here, they do not hold up the window's thread).
-/// Cancelled through \a progress, it returns no document and nothing else changes.
-Page load(const QString &path, const EditorPane::DocumentSetup &setup, QThread *owner, Progress &progress,
-          bool makeLayouts = false);
+/// Reads the file at \a path and lays its text out for a pane with \a setup
+/// into \a document, new and empty (PaneLayout::newDocument), living in the
+/// calling thread or in none; the document is handed to \a owner (the thread
+/// that will show it). Cancelled through \a progress, it returns no document
+/// and nothing else changes.
+Page load(const QString &path, const EditorPane::DocumentSetup &setup, std::unique_ptr<QTextDocument> document,
+          QThread *owner, Progress &progress);
 
 }  // namespace pageload
