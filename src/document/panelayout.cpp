@@ -48,14 +48,17 @@ void PaneLayout::setWrapWidth(qreal width)
         return;
     m_wrapWidth = width;
     QTextDocument *doc = document();
-    if (doc->defaultTextOption().wrapMode() == QTextOption::NoWrap || !m_anyLaidOut)
-        return;  // no line laid out depends on the width
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-        b.clearLayout();
-        b.setLineCount(b.isVisible() ? 1 : 0);
+    if (doc->defaultTextOption().wrapMode() == QTextOption::NoWrap)
+        return;  // no line depends on the width
+    if (m_anyLaidOut) {
+        // The lines laid out so far wrap elsewhere now.
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            b.clearLayout();
+            b.setLineCount(b.isVisible() ? 1 : 0);
+        }
+        m_anyLaidOut = false;
     }
-    m_widest = 0;
-    m_anyLaidOut = false;
+    m_widest = 0;  // measured anew as lines are laid out
     sizeChanged();
     emit update();
 }
@@ -80,7 +83,14 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const int blocks = doc->blockCount();
     const QTextBlock first = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
-    bool shownChanged = false;
+    bool sizeMayChange = false;
+    if (from == 0 && charsRemoved + charsAdded >= doc->characterCount()) {
+        // The whole text is new, or laid out anew (new text options): the
+        // widest line is measured anew as lines are laid out.
+        m_widest = 0;
+        m_anyLaidOut = false;
+        sizeMayChange = true;
+    }
 
     if (first == last && blocks == m_blockCount) {
         // A change inside one block: that block is laid out again, and only
@@ -97,7 +107,7 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         for (QTextBlock b = first; b.isValid(); b = b.next()) {
             b.clearLayout();
             if (b.isVisible() ? b.lineCount() == 0 : b.lineCount() > 0) {
-                shownChanged = true;
+                sizeMayChange = true;
                 b.setLineCount(b.isVisible() ? 1 : 0);
             }
             if (b == last)
@@ -105,12 +115,10 @@ void PaneLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         }
     }
 
-    if (blocks != m_blockCount || shownChanged) {
+    if (blocks != m_blockCount || sizeMayChange) {
         const int lastNumber = last.blockNumber();
         const int added = blocks - m_blockCount;
         m_blockCount = blocks;
-        if (blocks == 1)
-            m_widest = 0;  // a new text: its lines are measured as they are shown
         sizeChanged();
         if (added == 1 && lastNumber == blocks - 1) {
             // A line added at the end: only the blocks changed need painting.

@@ -79,6 +79,7 @@ void TestPaneLayout::wrappedLinesFollowTheWidth()
     QVERIFY(pane.horizontalScrollBar()->maximum() > 0);
     pane.setWrapping(true);
     QCOMPARE(rowsOf(pane, 1), narrow);
+    QCOMPARE(pane.horizontalScrollBar()->maximum(), 0);  // nothing to scroll to once lines wrap
     QCOMPARE(pane.text(), text);
 }
 
