@@ -87,9 +87,18 @@ int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = f
     const long rss = benchsupport::residentMb();
     const long peak = benchsupport::peakResidentMb();
 
+    // The window made narrower with the page open: the pane lays out only
+    // the lines it shows again.
+    EditorPane *pane = doc->currentPane();
+    QElapsedTimer r;
+    r.start();
+    app.mainWindow()->resize(900, 768);
+    QCoreApplication::processEvents();
+    pane->viewport()->repaint();
+    const double resizeMs = r.nsecsElapsed() / 1e6;
+
     // The opened page in use: a key typed in the middle, repaint included,
     // then COLTEXT, which formats only the lines shown.
-    EditorPane *pane = doc->currentPane();
     pane->setFocus();
     pane->setSelStart(pane->textLength() / 2);
     pane->ensureCursorVisible();
@@ -108,13 +117,14 @@ int openOnce(int argc, char **argv, bool parts, const char *name, bool whole = f
     QCoreApplication::processEvents();
     pane->viewport()->repaint();
     const double colourMs = c.nsecsElapsed() / 1e6;
-    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld stall %.1f key %.2f coltext %.1f\n", totalMs,
-                readMs, paneMs, totalMs - beforePaint, rss, peak, longestStall, benchsupport::median(keys), colourMs);
+    std::printf("open %.1f read %.1f pane %.1f paint %.1f rss %ld peak %ld stall %.1f key %.2f coltext %.1f resize %.1f\n",
+                totalMs, readMs, paneMs, totalMs - beforePaint, rss, peak, longestStall, benchsupport::median(keys),
+                colourMs, resizeMs);
     return 0;
 }
 
 struct Figures {
-    std::vector<double> open, read, pane, paint, rss, peak, stall, key, colour;
+    std::vector<double> open, read, pane, paint, rss, peak, stall, key, colour, resize;
 };
 
 bool runOnce(const QString &mode, const char *name, Figures &f)
@@ -122,12 +132,12 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {mode, QLatin1String(name)});
     p.waitForFinished(-1);
-    double o, r, pa, pt, st, k, co;
+    double o, r, pa, pt, st, k, co, rs;
     long mb, peak;
     if (p.exitCode() != 0
         || std::sscanf(p.readAllStandardOutput().constData(),
-                       "open %lf read %lf pane %lf paint %lf rss %ld peak %ld stall %lf key %lf coltext %lf", &o, &r, &pa,
-                       &pt, &mb, &peak, &st, &k, &co) != 9) {
+                       "open %lf read %lf pane %lf paint %lf rss %ld peak %ld stall %lf key %lf coltext %lf resize %lf",
+                       &o, &r, &pa, &pt, &mb, &peak, &st, &k, &co, &rs) != 10) {
         std::fprintf(stderr, "the open run failed: %s\n", p.readAllStandardError().constData());
         return false;
     }
@@ -140,6 +150,7 @@ bool runOnce(const QString &mode, const char *name, Figures &f)
     f.stall.push_back(st);
     f.key.push_back(k);
     f.colour.push_back(co);
+    f.resize.push_back(rs);
     return true;
 }
 
@@ -172,6 +183,7 @@ bool measurePage(const Page &page)
     reportValue("  resident memory after the open", median(whole.rss), "MB", page.memoryTarget);
     reportValue("  peak resident memory", median(whole.peak), "MB", page.memoryTarget);
     reportValue("  longest stall of the window's thread while opening", median(whole.stall), "ms", "< 100 ms");
+    reportValue("  then the window made narrower, repaint included", median(whole.resize), "ms", "< 100 ms");
     reportValue("  then a key typed in the middle, repaint included", median(whole.key), "ms", "< 10 ms");
     reportValue("  then COLTEXT (the lines shown formatted)", median(whole.colour), "ms", "< 1000 ms");
     reportValue("  step by step: read, and look through the bytes", median(parts.read), "ms");
