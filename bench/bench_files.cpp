@@ -52,6 +52,7 @@ QString edited(const QString &pane, int count, bool insert)
 
 int main(int argc, char *argv[])
 {
+    restartWithTunedAllocator(argv);  // as the editor starts
     tuneAllocator();
     QCoreApplication app(argc, argv);
     const QByteArray lf = corpusBytes("page-10mb.html");

@@ -199,6 +199,7 @@ bool measurePage(const Page &page)
 
 int main(int argc, char **argv)
 {
+    restartWithTunedAllocator(argv);  // as the editor starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2 && qstrcmp(argv[1], "--once") == 0)

@@ -29,6 +29,7 @@ benchsupport::Timing median(const std::function<void()> &prepare, const std::fun
 
 int main(int argc, char **argv)
 {
+    restartWithTunedAllocator(argv);  // as the editor starts
     // As the editor itself does (main.cpp); VORNIC_NO_ALLOCATOR_TUNING=1 shows the cost without it.
     const bool keepMemory = !qEnvironmentVariableIsSet("VORNIC_NO_ALLOCATOR_TUNING");
     tuneAllocator();

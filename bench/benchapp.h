@@ -15,7 +15,7 @@ namespace benchsupport {
 class BenchApplication
 {
 public:
-    BenchApplication(int &argc, char **argv) : m_ready(prepare(m_home)), m_app(argc, argv)
+    BenchApplication(int &argc, char **argv) : m_ready(prepare(m_home, argv)), m_app(argc, argv)
     {
         QApplication::setOrganizationName(QStringLiteral("VornicBench"));
         QApplication::setApplicationName(QStringLiteral("vornic-html97-bench"));
@@ -25,8 +25,9 @@ public:
     const QTemporaryDir &home() const { return m_home; }
 
 private:
-    static bool prepare(const QTemporaryDir &home)
+    static bool prepare(const QTemporaryDir &home, char **argv)
     {
+        restartWithTunedAllocator(argv);
         tuneAllocator();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -76,8 +76,12 @@ QString helpText(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    tuneAllocator();
     const bool batch = hasBatchOption(argc, argv);
+    // A batch run opens its pages in one step, in the heap tuneAllocator
+    // prepares: it is spared the second start.
+    if (!batch)
+        restartWithTunedAllocator(argv);
+    tuneAllocator();
     if (batch) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessageHandler);

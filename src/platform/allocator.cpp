@@ -15,6 +15,8 @@
 
 namespace {
 constexpr const char *OptOutVariable = "VORNIC_NO_ALLOCATOR_TUNING";
+// Set for the new start: the user's own GLIBC_TUNABLES (empty when none).
+constexpr const char *RestartVariable = "VORNIC_ALLOCATOR_RESTARTED";
 // Buffers up to 512 MiB come from the heap; up to 256 MiB of freed heap is kept.
 constexpr int MmapThreshold = 512 * 1024 * 1024;
 constexpr int TrimThreshold = 256 * 1024 * 1024;
@@ -69,6 +71,46 @@ void tuneAllocator()
     mallopt(M_MMAP_THRESHOLD, MmapThreshold);
     mallopt(M_TRIM_THRESHOLD, TrimThreshold);
     reserveHugePageHeap();
+#endif
+}
+
+void restartWithTunedAllocator(char *argv[])
+{
+#if defined(__GLIBC__) && defined(__linux__)
+    if (const char *own = std::getenv(RestartVariable)) {
+        // Started anew: glibc has read the settings; the rest see the user's own.
+        if (*own)
+            setenv("GLIBC_TUNABLES", own, 1);
+        else
+            unsetenv("GLIBC_TUNABLES");
+        unsetenv(RestartVariable);
+        return;
+    }
+    if (std::getenv(OptOutVariable) || !argv || !argv[0])
+        return;
+    const char *own = std::getenv("GLIBC_TUNABLES");
+    if (own && std::strstr(own, "glibc.malloc."))
+        return;  // the user's own settings stand
+    const char *preload = std::getenv("LD_PRELOAD");
+    if (preload && (std::strstr(preload, "vgpreload") || std::strstr(preload, "valgrind")))
+        return;  // a new start would leave valgrind behind
+    if (own && std::strlen(own) > 100)
+        return;  // kept whole or not at all
+    char settings[256];
+    std::snprintf(settings, sizeof settings,
+                  "%s%sglibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=%d:glibc.malloc.trim_threshold=%d",
+                  own ? own : "", own && *own ? ":" : "", MmapThreshold, TrimThreshold);
+    setenv(RestartVariable, own ? own : "", 1);
+    setenv("GLIBC_TUNABLES", settings, 1);
+    execv("/proc/self/exe", argv);
+    // Not started anew: everything stays as it was.
+    if (own)
+        setenv("GLIBC_TUNABLES", own, 1);
+    else
+        unsetenv("GLIBC_TUNABLES");
+    unsetenv(RestartVariable);
+#else
+    (void)argv;
 #endif
 }
 

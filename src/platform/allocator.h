@@ -10,6 +10,20 @@
 /// VORNIC_NO_ALLOCATOR_TUNING is set, or GLIBC_TUNABLES sets the allocator.
 void tuneAllocator();
 
+/// Where the C library is glibc on Linux, starts the program once more (the
+/// same process, the same arguments) with the allocator's start-up settings
+/// in GLIBC_TUNABLES, which glibc reads only when a program starts: the
+/// settings of tuneAllocator(), and huge pages for every large block, in the
+/// heap and in the blocks mapped on their own, from any thread. A page opened
+/// in a thread of its own then takes a fault per 2 MiB instead of one per
+/// 4 KiB (on a virtual machine, where a fault is dear, the 100 MB page opens
+/// in 4 s instead of 6). Once started anew, the environment is put back as it
+/// was, so programs started from the editor run with the user's own. Returns
+/// (and changes nothing) where GLIBC_TUNABLES already sets the allocator,
+/// VORNIC_NO_ALLOCATOR_TUNING is set, the program runs under valgrind, or the
+/// new start fails. Call it first thing in main(), before tuneAllocator().
+void restartWithTunedAllocator(char *argv[]);
+
 /// Gives the heap's free pages back to the system. The allocator keeps freed
 /// buffers resident for reuse; after a very large page is opened, the buffers
 /// it was read through would otherwise stay resident for nothing.
