@@ -70,7 +70,7 @@ Page load(const QString &path, const EditorPane::DocumentSetup &setup, std::uniq
 
     const auto fill = [&](const std::function<void(QStringView)> &add) {
         if (pieces.possible)
-            documentfile::decodeInPieces(file.bytes, add);
+            documentfile::decodeInPieces(std::move(file.bytes), add);
         else
             inPieces(read.text, add);
     };

@@ -12,8 +12,12 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <unistd.h>
 
 namespace documentfile {
@@ -64,7 +68,26 @@ QByteArrayView utf8Body(const QByteArray &bytes)
 /// into one buffer, handing each piece to \a take; false at the first piece
 /// that is not valid. Pieces are cut before a sequence's first byte, and a
 /// piece's last CR or high surrogate waits for the next piece.
-bool forEachUtf8Piece(QByteArrayView bytes, const std::function<void(QStringView)> &take)
+/// Gives the memory of bytes [from, to) of a buffer no longer read back to
+/// the system, whole pages only (they read as zeros afterwards).
+void releasePages(const char *from, const char *to)
+{
+#if defined(__linux__)
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+#else
+    (void)from;
+    (void)to;
+#endif
+}
+
+/// \a consumed, when given, is told how far the bytes have been decoded
+/// after each piece.
+bool forEachUtf8Piece(QByteArrayView bytes, const std::function<void(QStringView)> &take,
+                      const std::function<void(qsizetype)> &consumed = {})
 {
     QString buffer(PieceBytes + 8, Qt::Uninitialized);
     QChar *const start = buffer.data();
@@ -85,6 +108,8 @@ bool forEachUtf8Piece(QByteArrayView bytes, const std::function<void(QStringView
         if (at < bytes.size() && size > 0 && (start[size - 1] == u'\r' || start[size - 1].isHighSurrogate()))
             held = 1;
         take(QStringView(start, size - held));
+        if (consumed)
+            consumed(at);
         if (held)
             start[0] = start[size - 1];
     }
@@ -272,6 +297,18 @@ PieceReading examine(const QByteArray &bytes)
 void decodeInPieces(const QByteArray &bytes, const std::function<void(QStringView)> &take)
 {
     forEachUtf8Piece(utf8Body(bytes), take);
+}
+
+void decodeInPieces(QByteArray &&bytes, const std::function<void(QStringView)> &take)
+{
+    QByteArray own = std::move(bytes);
+    const QByteArrayView body = utf8Body(own);
+    // Only a buffer of its own may lose the bytes already decoded.
+    const bool release = own.isDetached();
+    forEachUtf8Piece(body, take, [&](qsizetype at) {
+        if (release)
+            releasePages(body.data(), body.data() + at);
+    });
 }
 
 QByteArray encode(const QString &fileText, DocumentFormat &format)

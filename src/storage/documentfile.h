@@ -61,6 +61,10 @@ PieceReading examine(const QByteArray &bytes);
 /// piece by piece, in order. The lines keep the file's own line end (the same
 /// for all); no piece ends between CR and LF or inside a surrogate pair.
 void decodeInPieces(const QByteArray &bytes, const std::function<void(QStringView)> &take);
+/// As above, taking the bytes: their memory goes back to the system as they
+/// are decoded (on Linux, where the buffer is not shared), so that a large
+/// page is not held as bytes and as text at once. \a bytes is empty afterwards.
+void decodeInPieces(QByteArray &&bytes, const std::function<void(QStringView)> &take);
 
 /// Encodes a document's file text (its line ends already in place, see
 /// lineends::join) for \a format. When the text cannot be represented in a

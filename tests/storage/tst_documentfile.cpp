@@ -130,6 +130,17 @@ void TestDocumentFile::piecesMatchWholeDecode()
     });
     QCOMPARE(joined, documentfile::decode(bytes).text);
     QCOMPARE(inPieces.longestLine, qsizetype((1 << 20) + 18));  // "z" and the w's
+
+    // Taking the bytes, which lets their memory go as they are decoded, gives
+    // the same text; a buffer that is still shared stays as it was.
+    for (const bool shared : {false, true}) {
+        QByteArray given = shared ? bytes : QByteArray(bytes.constData(), bytes.size());
+        QString taken;
+        documentfile::decodeInPieces(std::move(given), [&taken](QStringView piece) { taken += piece; });
+        QCOMPARE(taken, joined);
+        QVERIFY(given.isEmpty());
+    }
+    QCOMPARE(documentfile::decode(bytes).text, joined);
 }
 
 void TestDocumentFile::roundTripIsByteIdentical_data()
