@@ -98,7 +98,7 @@ void restartWithTunedAllocator(char *argv[])
         return;  // kept whole or not at all
     char settings[256];
     std::snprintf(settings, sizeof settings,
-                  "%s%sglibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=%d:glibc.malloc.trim_threshold=%d",
+                  "%s%sglibc.malloc.hugetlb=1:glibc.malloc.arena_max=1:glibc.malloc.mmap_threshold=%d:glibc.malloc.trim_threshold=%d",
                   own ? own : "", own && *own ? ":" : "", MmapThreshold, TrimThreshold);
     setenv(RestartVariable, own ? own : "", 1);
     setenv("GLIBC_TUNABLES", settings, 1);

@@ -13,8 +13,10 @@ void tuneAllocator();
 /// Where the C library is glibc on Linux, starts the program once more (the
 /// same process, the same arguments) with the allocator's start-up settings
 /// in GLIBC_TUNABLES, which glibc reads only when a program starts: the
-/// settings of tuneAllocator(), and huge pages for every large block, in the
-/// heap and in the blocks mapped on their own, from any thread. A page opened
+/// settings of tuneAllocator(), huge pages for every large block, and one
+/// heap for all threads (a page read in a thread of its own grows its buffers
+/// in place at the heap's top, where another thread's heap would copy them as
+/// they double). A page opened
 /// in a thread of its own then takes a fault per 2 MiB instead of one per
 /// 4 KiB (on a virtual machine, where a fault is dear, the 100 MB page opens
 /// in 4 s instead of 6). Once started anew, the environment is put back as it
