@@ -69,11 +69,12 @@ QByteArrayView utf8Body(const QByteArray &bytes)
 /// that is not valid. Pieces are cut before a sequence's first byte, and a
 /// piece's last CR or high surrogate waits for the next piece.
 /// Gives the memory of bytes [from, to) of a buffer no longer read back to
-/// the system, whole pages only (they read as zeros afterwards).
+/// the system, in whole 2 MiB steps (they read as zeros afterwards): a huge
+/// page given back in part would first be split, which costs more than it saves.
 void releasePages(const char *from, const char *to)
 {
 #if defined(__linux__)
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    constexpr std::uintptr_t page = std::uintptr_t(2) << 20;
     const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) & ~(page - 1);
     if (end > first)
