@@ -49,6 +49,8 @@ constexpr FilterEntry FixedFilters[] = {
 };
 // After opening a page this large, the memory it was read through goes back to the system.
 constexpr qsizetype ReleaseAfterBytes = qsizetype(32) << 20;
+// While a page is read in a thread of its own, blocks this large are mapped on their own.
+constexpr long LargeBlocksFrom = 32L << 20;
 constexpr const char *UntitledSaveName = "untitled";
 
 /// The name the save prompt proposes for an untitled document: "untitled." and the
@@ -198,6 +200,8 @@ pageload::Page DocumentFiles::loadPage(const QString &path)
     // A large page is read in a thread of its own while this one paints, shows
     // how far it is and hears Esc; commands that arrive meanwhile wait.
     pageload::Page page;
+    // The page's growing buffers are remapped as they double, not copied.
+    LargeBlocksMapped mapped(LargeBlocksFrom);
     document->moveToThread(nullptr);  // the worker takes it
     QTextDocument *handed = document.release();
     std::unique_ptr<QThread> worker(QThread::create([&page, &path, &setup, here, &progress, handed] {

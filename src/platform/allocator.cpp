@@ -1,5 +1,6 @@
 #include "platform/allocator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>  // defines __GLIBC__ where glibc is the C library
@@ -111,6 +112,38 @@ void restartWithTunedAllocator(char *argv[])
     unsetenv(RestartVariable);
 #else
     (void)argv;
+#endif
+}
+
+namespace {
+bool tuned()
+{
+#if defined(__GLIBC__)
+    if (std::getenv(OptOutVariable))
+        return false;
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    return !(tunables && std::strstr(tunables, "glibc.malloc."));
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+LargeBlocksMapped::LargeBlocksMapped(long bytes)
+{
+#if defined(__GLIBC__)
+    if (tuned())
+        m_set = mallopt(M_MMAP_THRESHOLD, int(std::min<long>(bytes, MmapThreshold))) == 1;
+#else
+    (void)bytes;
+#endif
+}
+
+LargeBlocksMapped::~LargeBlocksMapped()
+{
+#if defined(__GLIBC__)
+    if (m_set)
+        mallopt(M_MMAP_THRESHOLD, MmapThreshold);
 #endif
 }
 

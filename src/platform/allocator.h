@@ -26,6 +26,23 @@ void tuneAllocator();
 /// new start fails. Call it first thing in main(), before tuneAllocator().
 void restartWithTunedAllocator(char *argv[]);
 
+/// While it lives, blocks of \a bytes or more that the heap has no room for
+/// are mapped on their own rather than grown into the heap (where
+/// tuneAllocator() set it otherwise): a
+/// buffer that keeps doubling then grows by remapping, neither copied nor held
+/// twice on the way. For the time a large page is read. Not for nesting.
+class LargeBlocksMapped
+{
+public:
+    explicit LargeBlocksMapped(long bytes);
+    ~LargeBlocksMapped();
+    LargeBlocksMapped(const LargeBlocksMapped &) = delete;
+    LargeBlocksMapped &operator=(const LargeBlocksMapped &) = delete;
+
+private:
+    bool m_set = false;
+};
+
 /// Gives the heap's free pages back to the system. The allocator keeps freed
 /// buffers resident for reuse; after a very large page is opened, the buffers
 /// it was read through would otherwise stay resident for nothing.

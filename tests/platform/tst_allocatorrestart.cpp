@@ -2,6 +2,7 @@
 // start has them from its first instruction, the program's own environment
 // (and so that of the programs it starts) is the user's again, and the
 // user's own allocator settings, the opt-out and valgrind are left alone.
+// And large blocks mapped on their own only while a page is read.
 #include "platform/allocator.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 constexpr const char *ChildOption = "--allocator-child";
@@ -40,6 +44,7 @@ class TestAllocatorRestart : public QObject
 private slots:
     void restart_data();
     void restart();
+    void largeBlocksMappedWhileItLives();
 };
 
 void TestAllocatorRestart::restart_data()
@@ -83,6 +88,33 @@ void TestAllocatorRestart::restart()
     QCOMPARE(lines[0], QByteArray(tuned ? "anew" : "once"));
     QCOMPARE(QString::fromUtf8(lines[1]), seenAfter);
     QCOMPARE(lines[2], QByteArray("clean"));
+}
+
+void TestAllocatorRestart::largeBlocksMappedWhileItLives()
+{
+#if !defined(__GLIBC__)
+    QSKIP("glibc only");
+#else
+    if (qEnvironmentVariableIsSet("VORNIC_NO_ALLOCATOR_TUNING") || qgetenv("GLIBC_TUNABLES").contains("glibc.malloc."))
+        QSKIP("the allocator is the user's");
+    tuneAllocator();
+    // Larger than the heap's free room (the reserve for huge pages among it),
+    // smaller than the threshold tuneAllocator() sets; never touched.
+    constexpr size_t Block = size_t(300) << 20;
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    {
+        LargeBlocksMapped mapped(32L << 20);
+        void *block = std::malloc(Block);
+        QVERIFY(block);
+        QVERIFY(mallinfo2().hblkhd >= mappedBefore + Block);  // a mapping of its own
+        std::free(block);
+    }
+    // Afterwards such a block comes from the heap again.
+    void *block = std::malloc(Block);
+    QVERIFY(block);
+    QCOMPARE(mallinfo2().hblkhd, mappedBefore);
+    std::free(block);
+#endif
 }
 
 int main(int argc, char **argv)
