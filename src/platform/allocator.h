@@ -14,23 +14,23 @@ void tuneAllocator();
 /// same process, the same arguments) with the allocator's start-up settings
 /// in GLIBC_TUNABLES, which glibc reads only when a program starts: the
 /// settings of tuneAllocator(), huge pages for every large block, and one
-/// heap for all threads (a page read in a thread of its own grows its buffers
-/// in place at the heap's top, where another thread's heap would copy them as
-/// they double). A page opened
-/// in a thread of its own then takes a fault per 2 MiB instead of one per
-/// 4 KiB (on a virtual machine, where a fault is dear, the 100 MB page opens
-/// in 4 s instead of 6). Once started anew, the environment is put back as it
-/// was, so programs started from the editor run with the user's own. Returns
-/// (and changes nothing) where GLIBC_TUNABLES already sets the allocator,
-/// VORNIC_NO_ALLOCATOR_TUNING is set, the program runs under valgrind, or the
-/// new start fails. Call it first thing in main(), before tuneAllocator().
+/// heap for all threads. A page read in a thread of its own then takes a
+/// fault per 2 MiB instead of one per 4 KiB (on a virtual machine, where a
+/// fault is dear, the 100 MB page opens in about 4 s instead of 6), and its
+/// buffers grow in place at the heap's top, where a heap of that thread's own
+/// would copy them as they double. Once started anew, the environment is put
+/// back as it was, so programs started from the editor run with the user's
+/// own. Returns (and changes nothing) where GLIBC_TUNABLES already sets the
+/// allocator, VORNIC_NO_ALLOCATOR_TUNING is set, the program runs under
+/// valgrind, or the new start fails. Call it first thing in main(), before
+/// tuneAllocator().
 void restartWithTunedAllocator(char *argv[]);
 
 /// While it lives, blocks of \a bytes or more that the heap has no room for
 /// are mapped on their own rather than grown into the heap (where
-/// tuneAllocator() set it otherwise): a
-/// buffer that keeps doubling then grows by remapping, neither copied nor held
-/// twice on the way. For the time a large page is read. Not for nesting.
+/// tuneAllocator() set it otherwise): a buffer that keeps doubling then grows
+/// by remapping, neither copied nor held twice on the way. For the time a
+/// large page is read. Not for nesting.
 class LargeBlocksMapped
 {
 public:

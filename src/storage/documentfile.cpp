@@ -64,10 +64,6 @@ QByteArrayView utf8Body(const QByteArray &bytes)
     return bytes.startsWith(Utf8Bom) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
 }
 
-/// Decodes \a bytes as strict UTF-8 (as fromUtf8Strict) a piece at a time
-/// into one buffer, handing each piece to \a take; false at the first piece
-/// that is not valid. Pieces are cut before a sequence's first byte, and a
-/// piece's last CR or high surrogate waits for the next piece.
 /// Gives the memory of bytes [from, to) of a buffer no longer read back to
 /// the system, in whole 2 MiB steps (they read as zeros afterwards): a huge
 /// page given back in part would first be split, which costs more than it saves.
@@ -85,6 +81,10 @@ void releasePages(const char *from, const char *to)
 #endif
 }
 
+/// Decodes \a bytes as strict UTF-8 (as fromUtf8Strict) a piece at a time
+/// into one buffer, handing each piece to \a take; false at the first piece
+/// that is not valid. Pieces are cut before a sequence's first byte, and a
+/// piece's last CR or high surrogate waits for the next piece.
 /// \a consumed, when given, is told how far the bytes have been decoded
 /// after each piece.
 bool forEachUtf8Piece(QByteArrayView bytes, const std::function<void(QStringView)> &take,
