@@ -47,8 +47,6 @@ constexpr FilterEntry FixedFilters[] = {
     {"Backup Files (*.bak)", "*.bak"},
     {"All Files (*.*)", "*.*"},
 };
-// After opening a page this large, the memory it was read through goes back to the system.
-constexpr qsizetype ReleaseAfterBytes = qsizetype(32) << 20;
 // While a page is read in a thread of its own, blocks this large are mapped on their own.
 constexpr long LargeBlocksFrom = 32L << 20;
 constexpr const char *UntitledSaveName = "untitled";
@@ -160,7 +158,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
         break;
     }
     if (!page.document) {  // cancelled: nothing opened
-        if (page.bytes >= ReleaseAfterBytes)
+        if (page.bytes >= pageload::LargePageBytes)
             releaseFreedMemory();
         return nullptr;
     }
@@ -175,7 +173,7 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     {
         ScopedFlag quiet(m_env.state.colouringBusy);
         doc->currentPane()->adoptDocument(page.document.release(), page.chunkBreaks);
-        if (page.bytes >= ReleaseAfterBytes)
+        if (page.bytes >= pageload::LargePageBytes)
             releaseFreedMemory();
     }
     doc->clearModified();

@@ -58,11 +58,7 @@ EditorPane::EditorPane(QWidget *parent) : QPlainTextEdit(parent)
     // A document whose blocks get their layouts only as they are shown.
     QTextDocument *doc = PaneLayout::newDocument();
     doc->setDefaultFont(font());
-    doc->setParent(this);
-    // The width lines wrap at is known before the first block is laid out.
-    if (auto *layout = qobject_cast<PaneLayout *>(doc->documentLayout()))
-        layout->setWrapWidth(wrapWidth());
-    setDocument(doc);
+    takeDocument(doc);
 
     m_history = new PaneHistory(this);
     connectDocument();
@@ -268,11 +264,7 @@ void EditorPane::adoptDocument(QTextDocument *doc, int chunkBreaks)
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (doc->blockCount() > fits && policy == Qt::ScrollBarAsNeeded)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    doc->setParent(this);
-    // The width lines wrap at is known before the first block is laid out.
-    if (auto *layout = qobject_cast<PaneLayout *>(doc->documentLayout()))
-        layout->setWrapWidth(wrapWidth());
-    setDocument(doc);
+    takeDocument(doc);
     setVerticalScrollBarPolicy(policy);
     if (old && old->parent() == this)
         delete old;
@@ -286,6 +278,15 @@ void EditorPane::adoptDocument(QTextDocument *doc, int chunkBreaks)
     // What setting the text tells those that follow it.
     emit contentsEdited(0, oldLength, doc->characterCount() - 1);
     emit contentsSettled();
+}
+
+void EditorPane::takeDocument(QTextDocument *doc)
+{
+    doc->setParent(this);
+    // The width lines wrap at is known before the first block is laid out.
+    if (auto *layout = qobject_cast<PaneLayout *>(doc->documentLayout()))
+        layout->setWrapWidth(wrapWidth());
+    setDocument(doc);
 }
 
 void EditorPane::beginNewText(bool chunked, int digits)

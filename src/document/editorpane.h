@@ -200,6 +200,8 @@ private:
     PaneLayout *paneLayout() const;
     /// Tells the document's layout the width lines wrap at now.
     void followWidth();
+    /// Owns and shows \a doc, its layout told the wrap width first.
+    void takeDocument(QTextDocument *doc);
     /// Before a new text: \a digits is the length of the new text's last
     /// block number when known (0 when not).
     void beginNewText(bool chunked, int digits = 0);

@@ -12,9 +12,6 @@ constexpr qsizetype PieceCharacters = qsizetype(1) << 20;
 // Shares of the progress: reading and decoding, then laying the text in.
 constexpr int ReadShare = 100;
 constexpr int LayShare = 880;
-// A page this large gives its bytes back as they are decoded; for a smaller
-// one the memory saved is not worth the time.
-constexpr qsizetype ReleaseBytesFrom = qsizetype(32) << 20;
 
 /// Hands \a text over in pieces that never end between CR and LF or inside a surrogate pair.
 void inPieces(const QString &text, const std::function<void(QStringView)> &add)
@@ -72,7 +69,7 @@ Page load(const QString &path, const EditorPane::DocumentSetup &setup, std::uniq
     progress.permille = ReadShare;
 
     const auto fill = [&](const std::function<void(QStringView)> &add) {
-        if (pieces.possible && file.bytes.size() >= ReleaseBytesFrom)
+        if (pieces.possible && file.bytes.size() >= LargePageBytes)
             documentfile::decodeInPieces(std::move(file.bytes), add);
         else if (pieces.possible)
             documentfile::decodeInPieces(file.bytes, add);

@@ -17,6 +17,11 @@ class QThread;
 namespace pageload {
 
 /// Shared with the thread that waits: how far the load has come, and a request to stop.
+/// From this size on, a page gives its bytes back as they are decoded, and
+/// the heap's free pages go back to the system once it is open: for a smaller
+/// page the memory saved is not worth the time.
+inline constexpr qint64 LargePageBytes = qint64(32) << 20;
+
 struct Progress {
     std::atomic<int> permille{0};
     std::atomic<bool> cancel{false};

@@ -59,16 +59,23 @@ void reserveHugePageHeap()
 #elif defined(__GLIBC__)
 void reserveHugePageHeap() {}
 #endif
+
+/// False where the user turned the tuning off or set the allocator in
+/// GLIBC_TUNABLES: the user's own settings stand.
+bool tuned()
+{
+    if (std::getenv(OptOutVariable))
+        return false;
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    return !(tunables && std::strstr(tunables, "glibc.malloc."));
+}
 }  // namespace
 
 void tuneAllocator()
 {
 #if defined(__GLIBC__)
-    if (std::getenv(OptOutVariable))
+    if (!tuned())
         return;
-    const char *tunables = std::getenv("GLIBC_TUNABLES");
-    if (tunables && std::strstr(tunables, "glibc.malloc."))
-        return;  // the user's own settings stand
     mallopt(M_MMAP_THRESHOLD, MmapThreshold);
     mallopt(M_TRIM_THRESHOLD, TrimThreshold);
     reserveHugePageHeap();
@@ -87,11 +94,9 @@ void restartWithTunedAllocator(char *argv[])
         unsetenv(RestartVariable);
         return;
     }
-    if (std::getenv(OptOutVariable) || !argv || !argv[0])
+    if (!tuned() || !argv || !argv[0])
         return;
     const char *own = std::getenv("GLIBC_TUNABLES");
-    if (own && std::strstr(own, "glibc.malloc."))
-        return;  // the user's own settings stand
     const char *preload = std::getenv("LD_PRELOAD");
     if (preload && (std::strstr(preload, "vgpreload") || std::strstr(preload, "valgrind")))
         return;  // a new start would leave valgrind behind
@@ -114,20 +119,6 @@ void restartWithTunedAllocator(char *argv[])
     (void)argv;
 #endif
 }
-
-namespace {
-bool tuned()
-{
-#if defined(__GLIBC__)
-    if (std::getenv(OptOutVariable))
-        return false;
-    const char *tunables = std::getenv("GLIBC_TUNABLES");
-    return !(tunables && std::strstr(tunables, "glibc.malloc."));
-#else
-    return false;
-#endif
-}
-}  // namespace
 
 LargeBlocksMapped::LargeBlocksMapped(long bytes)
 {
