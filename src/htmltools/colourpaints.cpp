@@ -13,6 +13,17 @@ using namespace colourscan;
 LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<ColourSpan> &spans,
                              const Settings &settings, const linechunks::ChunkMap *chunks)
 {
+    return colourPaints(resetStart, resetEnd, [&spans, next = size_t(0)](ColourSpan &out) mutable {
+        if (next == spans.size())
+            return false;
+        out = spans[next++];
+        return true;
+    }, settings, chunks);
+}
+
+LookPaintSource colourPaints(int resetStart, int resetEnd, ColourSpanSource spans, const Settings &settings,
+                             const linechunks::ChunkMap *chunks)
+{
     using Mode = LookPaint::Mode;
     std::array<QRgb, 5> colours{};
     colours[size_t(ColourKind::Normal)] = colourvalue::toQColor(settings.normalColour).rgb();
@@ -22,8 +33,9 @@ LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<Col
     colours[size_t(ColourKind::Comment)] = colourvalue::toQColor(settings.commentColour).rgb();
     // Each span gives up to four pieces in order: its part before the reset
     // range, the Normal gap before it, its part inside, its part after.
+    // Copies of the source share one state, the span source's among it.
     struct State {
-        size_t span = 0;
+        ColourSpanSource spans;
         int pos = 0;  // reset range covered so far
         bool done = false;
         std::array<LookPaint, 4> queue{};
@@ -32,10 +44,11 @@ LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<Col
         std::optional<linechunks::ChunkMap::Walk> walk;  // the pieces come in ascending order
     };
     auto state = std::make_shared<State>();
+    state->spans = std::move(spans);
     state->pos = resetStart;
     if (chunks && !chunks->isEmpty())
         state->walk.emplace(*chunks);
-    return [=, &spans](LookPaint &out) {
+    return [=](LookPaint &out) {
         State &st = *state;
         auto add = [&](int s, int e, Mode mode, QRgb colour) {
             if (s >= e)
@@ -48,8 +61,8 @@ LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<Col
         };
         while (st.taken == st.queued) {
             st.taken = st.queued = 0;
-            if (st.span < spans.size()) {
-                const ColourSpan &span = spans[st.span++];
+            ColourSpan span;
+            if (!st.done && st.spans(span)) {
                 const int s = span.start;
                 const int e = span.start + span.length;
                 const QRgb colour = colours[size_t(span.kind)];

@@ -39,3 +39,10 @@ using LookPaintSource = std::function<bool(LookPaint &)>;
 /// come out as document positions of a pane that shows long lines in chunks.
 LookPaintSource colourPaints(int resetStart, int resetEnd, const std::vector<colourscan::ColourSpan> &spans,
                              const Settings &settings, const linechunks::ChunkMap *chunks = nullptr);
+
+/// Hands out colour spans one by one, in order; false when there are no more.
+using ColourSpanSource = std::function<bool(colourscan::ColourSpan &)>;
+
+/// The same, with the spans handed out by \a spans as the paints are taken.
+LookPaintSource colourPaints(int resetStart, int resetEnd, ColourSpanSource spans, const Settings &settings,
+                             const linechunks::ChunkMap *chunks = nullptr);

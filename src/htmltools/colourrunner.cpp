@@ -96,7 +96,7 @@ bool ColourRunner::colourText()
         raw = pane->lineText();
         QElapsedTimer sinceYield;
         sinceYield.start();
-        scanned = &m_scanner.colourText(raw, docRange, [&] {
+        scanned = &m_scanner.scan(raw, docRange, [&] {
             if (sinceYield.elapsed() >= YieldIntervalMs) {
                 letEventsRun();
                 sinceYield.restart();
@@ -109,8 +109,12 @@ bool ColourRunner::colourText()
     const ColourResult &result = *scanned;
     // The scan's text positions come out as the pane's document positions.
     const bool chunked = pane->hasChunks();
+    // The spans go to the layer as they are laid together, never gathered in one list.
     ColourLayer::of(pane)->paint(colourPaints(docRange.resetStart, docRange.resetStart + docRange.resetLength,
-                                              result.spans, state.settings, chunked ? &pane->chunkMap() : nullptr),
+                                              [walk = m_scanner.walk()](ColourSpan &span) mutable {
+                                                  return walk.next(span);
+                                              },
+                                              state.settings, chunked ? &pane->chunkMap() : nullptr),
                                  chunked ? QStringView() : QStringView(raw));
     if (result.cancelled) {
         // What was coloured stays coloured; the selection stays on the last coloured range.

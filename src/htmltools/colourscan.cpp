@@ -1,6 +1,9 @@
 #include "htmltools/colourscan.h"
 
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <bit>
 #include <optional>
 #if defined(__SSE2__)
@@ -99,6 +102,9 @@ constexpr ColourKind paintKind(TagState state, int opens)
     return ColourKind::Error;
 }
 
+// How long the tag pass waits for the quote pass between letting events run.
+constexpr unsigned long QuoteWaitMs = 20;
+
 // Characters per colour span on a typical page (tags and the text between them).
 constexpr qsizetype ExpectedCharactersPerSpan = 16;
 
@@ -125,24 +131,9 @@ void overlay(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> 
 {
     out.clear();
     out.reserve(base.size() + 2 * top.size());
-    size_t t = 0;
-    for (const ColourSpan &b : base) {
-        qsizetype pos = b.start;
-        const qsizetype end = qsizetype(b.start) + b.length;
-        while (pos < end) {
-            while (t < top.size() && top[t].start + top[t].length <= pos)
-                out.push_back(top[t++]);
-            if (t < top.size() && top[t].start <= pos) {
-                pos = qsizetype(top[t].start) + top[t].length;  // covered by the top span
-                continue;
-            }
-            const qsizetype stop = t < top.size() ? std::min<qsizetype>(end, top[t].start) : end;
-            out.push_back({int(pos), int(stop - pos), b.kind});
-            pos = stop;
-        }
-    }
-    while (t < top.size())
-        out.push_back(top[t++]);
+    OverlayWalk walk(base, top);
+    for (ColourSpan s; walk.next(s);)
+        out.push_back(s);
 }
 
 /// The tag pass, from a point where it can start: the start of the scan, or
@@ -272,14 +263,61 @@ ColourResult colourText(QStringView text, const ColourRange &range, const Cancel
     return std::move(scanner.colourText(text, range, checkCancel, checkInterval));
 }
 
+bool OverlayWalk::next(ColourSpan &out)
+{
+    const std::vector<ColourSpan> &base = *m_base;
+    const std::vector<ColourSpan> &top = *m_top;
+    for (;;) {
+        if (m_pos < m_end) {
+            if (m_t < top.size() && top[m_t].start + top[m_t].length <= m_pos) {
+                out = top[m_t++];
+                return true;
+            }
+            if (m_t < top.size() && top[m_t].start <= m_pos) {
+                m_pos = qsizetype(top[m_t].start) + top[m_t].length;  // covered by the top span
+                continue;
+            }
+            const qsizetype stop = m_t < top.size() ? std::min<qsizetype>(m_end, top[m_t].start) : m_end;
+            out = {int(m_pos), int(stop - m_pos), base[m_b - 1].kind};
+            m_pos = stop;
+            return true;
+        }
+        if (m_b < base.size()) {
+            const ColourSpan &b = base[m_b++];
+            m_pos = b.start;
+            m_end = qsizetype(b.start) + b.length;
+            continue;
+        }
+        if (m_t < top.size()) {
+            out = top[m_t++];
+            return true;
+        }
+        return false;
+    }
+}
+
 ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel,
                                   int checkInterval)
+{
+    ColourResult &result = scan(text, range, checkCancel, checkInterval);
+    overlay(m_tags, m_quotes, result.spans);
+    return result;
+}
+
+OverlayWalk Scanner::walk() const { return OverlayWalk(m_tags, m_quotes); }
+
+ColourResult &Scanner::scan(QStringView text, const ColourRange &range, const CancelCheck &checkCancel,
+                            int checkInterval)
 {
     ColourResult &result = m_result;
     result.spans.clear();
     result.cancelled = false;
     result.lastStart = range.resetStart;
     result.lastLength = range.resetLength;
+    std::vector<ColourSpan> &tags = m_tags;
+    std::vector<ColourSpan> &quotes = m_quotes;
+    tags.clear();
+    quotes.clear();
     if (text.isEmpty())
         return result;
 
@@ -293,17 +331,28 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
         count = 0;
         return true;
     };
-
-    // Tag pass. Positions are 1-based, as the finders give them.
-    std::vector<ColourSpan> &tags = m_tags;
-    tags.clear();
     // Room for the spans of a typical page at once: growing a vector of
     // millions of spans step by step copies it and touches fresh memory twice.
     const size_t expected = size_t(std::max<qsizetype>(0, e - p) / ExpectedCharactersPerSpan);
     tags.reserve(expected);
-    // The pending paint starts where the scan does: were it the start of the
-    // text, a selection holding no "<" would have the text before it, from the
-    // very start, painted as a tag or an error.
+    quotes.reserve(expected / 4);
+
+    // The quote pass needs nothing of the tag pass: on a large text it runs
+    // in a thread of its own meanwhile, and stops after its next pair when
+    // the run is cancelled.
+    std::atomic<bool> stopQuotes{false};
+    std::unique_ptr<QThread> quotePass;
+    if (e - p >= m_parallelFrom) {
+        quotePass.reset(QThread::create([&] {
+            runQuotePass(text, e, p, quotes, [] {}, [&](qsizetype) { return stopQuotes.load(std::memory_order_relaxed); });
+        }));
+        quotePass->start();
+    }
+
+    // Tag pass. Positions are 1-based, as the finders give them. The pending
+    // paint starts where the scan does: were it the start of the text, a
+    // selection holding no "<" would have the text before it, from the very
+    // start, painted as a tag or an error.
     TagPass pass(text, e, p);
     const bool ran = pass.run(tags, [&] { return due() && checkCancel(); }, [](qsizetype, bool) { return false; });
     if (pass.lastLength > 0) {
@@ -311,20 +360,27 @@ ColourResult &Scanner::colourText(QStringView text, const ColourRange &range, co
         result.lastLength = int(pass.lastLength);
     }
     if (!ran) {
-        result.spans = tags;
+        if (quotePass) {
+            stopQuotes = true;
+            quotePass->wait();
+        }
+        quotes.clear();  // the spans are the tags coloured so far
         result.cancelled = true;
         return result;
     }
 
-    // Quote pass.
-    std::vector<ColourSpan> &quotes = m_quotes;
-    quotes.clear();
-    quotes.reserve(expected / 4);
-    runQuotePass(text, e, p, quotes, [&] {
-        if (due())
-            checkCancel();  // lets events run; a cancel now waits for the next run
-    }, [](qsizetype) { return false; });
-    overlay(tags, quotes, result.spans);
+    // Quote pass; events run meanwhile, and a cancel now waits for the next run.
+    if (quotePass) {
+        while (!quotePass->wait(QuoteWaitMs)) {
+            if (checkCancel)
+                checkCancel();
+        }
+    } else {
+        runQuotePass(text, e, p, quotes, [&] {
+            if (due())
+                checkCancel();
+        }, [](qsizetype) { return false; });
+    }
     return result;
 }
 

@@ -53,7 +53,8 @@ ColourRange chooseRange(int selStart, int selLength, int textLength);
 
 /// Outcome of colour text.
 struct ColourResult {
-    /// Coloured spans, sorted and not overlapping. Inside the reset range every
+    /// Coloured spans, sorted and not overlapping (empty after Scanner::scan(),
+    /// whose walk() hands them out). Inside the reset range every
     /// character outside a span is Normal; outside it a character outside a
     /// span keeps whatever colour it had. (A span of kind Normal is rare: the
     /// tag pass paints Normal from the scan start to a ">" when a selected
@@ -79,19 +80,52 @@ using CancelCheck = std::function<bool()>;
 ColourResult colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
                         int checkInterval = 4096);
 
+/// Lays one list of spans over another (both sorted, not overlapping) and
+/// hands out the outcome a span at a time, in order: where they meet, the
+/// top list wins. Both lists must outlive the walk.
+class OverlayWalk
+{
+public:
+    OverlayWalk(const std::vector<ColourSpan> &base, const std::vector<ColourSpan> &top) : m_base(&base), m_top(&top) {}
+    /// The next span; false when there are no more.
+    bool next(ColourSpan &out);
+
+private:
+    const std::vector<ColourSpan> *m_base;
+    const std::vector<ColourSpan> *m_top;
+    size_t m_b = 0;
+    size_t m_t = 0;
+    qsizetype m_pos = 0;  // the part [m_pos, m_end) of base span m_b - 1 is still to come
+    qsizetype m_end = 0;
+};
+
 /// Colour text with buffers kept from run to run, so that colouring a large
-/// page again does not ask the system for fresh memory each time.
+/// page again does not ask the system for fresh memory each time. On a large
+/// text the quote pass runs in a thread of its own beside the tag pass.
 class Scanner
 {
 public:
+    /// Texts from this length on have their quote pass run in a thread of its own.
+    static constexpr qsizetype ParallelFrom = qsizetype(1) << 20;
+
+    /// With \a parallelFrom, the length from which the quote pass has a thread of its own.
+    explicit Scanner(qsizetype parallelFrom = ParallelFrom) : m_parallelFrom(parallelFrom) {}
+
     /// As colourText() below; the result stays valid until the next run.
     ColourResult &colourText(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
                              int checkInterval = 4096);
+    /// As colourText(), but the result's spans are left empty: walk() hands
+    /// them out instead, without gathering millions of them in one list.
+    ColourResult &scan(QStringView text, const ColourRange &range, const CancelCheck &checkCancel = {},
+                       int checkInterval = 4096);
+    /// The spans of the last scan(), in order; valid until the next run.
+    OverlayWalk walk() const;
     /// The last run's tag pass alone, before the quotes were laid over it:
     /// tags, comments and errors (a span of kind Normal is outside any tag).
     const std::vector<ColourSpan> &tagSpans() const { return m_tags; }
 
 private:
+    qsizetype m_parallelFrom;
     std::vector<ColourSpan> m_tags;
     std::vector<ColourSpan> m_quotes;
     ColourResult m_result;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <limits>
 
 using namespace colourscan;
 
@@ -66,6 +67,8 @@ private slots:
     void goldenPages_data();
     void goldenPages();
     void liveScanFollowsEdits();
+    void quotePassBesideTagPass_data();
+    void quotePassBesideTagPass();
 };
 
 void TestColourScan::wholeText_data()
@@ -264,6 +267,53 @@ void TestColourScan::liveScanFollowsEdits()
             QVERIFY2(styles == smartStyles(text), qPrintable(before + QStringLiteral(" -> ") + text));
         }
     }
+}
+
+void TestColourScan::quotePassBesideTagPass_data()
+{
+    QTest::addColumn<QString>("text");
+    const QDir dir(QStringLiteral(VORNIC_FIXTURES "/colour"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << readText(dir.filePath(name));
+    QTest::newRow("quote inside a tag") << QStringLiteral("<A TITLE=\"a>b\">x \"y\" <B");
+    QTest::newRow("no quotes") << QStringLiteral("<P>a</P><!-- c --><B x<I>");
+    QTest::newRow("only quotes") << QStringLiteral("\"a\" \"b\" \"c");
+}
+
+void TestColourScan::quotePassBesideTagPass()
+{
+    // The quote pass in a thread of its own (as on a large page) gives what
+    // it gives after the tag pass, over the whole text and over a selection,
+    // and a walk over a scan hands out the same spans one by one.
+    QFETCH(QString, text);
+    const int size = int(text.size());
+    for (const ColourRange &range : {chooseRange(0, 0, size), chooseRange(size / 3, size / 3, size)}) {
+        Scanner alone(std::numeric_limits<qsizetype>::max());
+        Scanner beside(0);
+        const ColourResult expected = alone.colourText(text, range);
+        const ColourResult got = beside.colourText(text, range);
+        QCOMPARE(got.spans, expected.spans);
+        QCOMPARE(got.lastStart, expected.lastStart);
+        QCOMPARE(got.lastLength, expected.lastLength);
+
+        const ColourResult &scanned = beside.scan(text, range);
+        QVERIFY(scanned.spans.empty());
+        std::vector<ColourSpan> walked;
+        OverlayWalk walk = beside.walk();
+        for (ColourSpan s; walk.next(s);)
+            walked.push_back(s);
+        QCOMPARE(walked, expected.spans);
+    }
+
+    // Cancelled during the tag pass: the tags coloured so far, no quotes.
+    int calls = 0;
+    Scanner alone(std::numeric_limits<qsizetype>::max());
+    const ColourResult expected = alone.colourText(text, chooseRange(0, 0, size), [&] { return ++calls == 3; }, 1);
+    calls = 0;
+    Scanner beside(0);
+    const ColourResult got = beside.colourText(text, chooseRange(0, 0, size), [&] { return ++calls == 3; }, 1);
+    QCOMPARE(got.cancelled, expected.cancelled);
+    QCOMPARE(got.spans, expected.spans);
 }
 
 QTEST_GUILESS_MAIN(TestColourScan)
