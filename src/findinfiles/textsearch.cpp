@@ -66,7 +66,7 @@ public:
     explicit TagSpans(QStringView text)
     {
         colourscan::Scanner scanner;
-        scanner.colourText(text, colourscan::chooseRange(0, 0, int(text.size())));
+        scanner.scan(text, colourscan::chooseRange(0, 0, int(text.size())));
         for (const colourscan::ColourSpan &s : scanner.tagSpans())
             if (s.kind != colourscan::ColourKind::Normal && s.length > 0)
                 m_spans.push_back({s.start, qsizetype(s.start) + s.length});
