@@ -100,13 +100,16 @@ private:
 };
 
 /// Colour text with buffers kept from run to run, so that colouring a large
-/// page again does not ask the system for fresh memory each time. On a large
-/// text the quote pass runs in a thread of its own beside the tag pass.
+/// page again does not ask the system for fresh memory each time. On a very
+/// large text the quote pass runs in a thread of its own beside the tag pass:
+/// there both take fresh memory, which the two cores touch at once; on a
+/// smaller one, whose buffers are kept from the run before, the two passes
+/// only slowed each other down.
 class Scanner
 {
 public:
-    /// Texts from this length on have their quote pass run in a thread of its own.
-    static constexpr qsizetype ParallelFrom = qsizetype(1) << 20;
+    /// Texts from this length (64 MB of text) on have their quote pass run in a thread of its own.
+    static constexpr qsizetype ParallelFrom = qsizetype(32) << 20;
 
     /// With \a parallelFrom, the length from which the quote pass has a thread of its own.
     explicit Scanner(qsizetype parallelFrom = ParallelFrom) : m_parallelFrom(parallelFrom) {}
