@@ -7,6 +7,7 @@
 #include "document/documentfiles.h"
 #include "document/journal.h"
 #include "document/openingprogress.h"
+#include "shell/startup.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
@@ -60,6 +61,7 @@ private slots:
     void cancelledOpenLeavesNothing();
     void macroLineAfterOpenRunsOnTheOpenedPage();
     void twoLargePagesInARowKeepBoth();
+    void largePageNamedAtStartShowsTheWindowFirst();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +170,23 @@ void TestPageOpening::twoLargePagesInARowKeepBoth()
     QCOMPARE(docs[1]->currentPane()->text(), QString::fromLatin1(secondBytes).replace(QStringLiteral("-->\n"), QStringLiteral("-->\r\n")));
     QVERIFY(!docs[0]->isModified() && !docs[1]->isModified());
     QVERIFY(docs[1]->currentPane()->hasChunks());
+}
+
+void TestPageOpening::largePageNamedAtStartShowsTheWindowFirst()
+{
+    // Started with a large page: how far it is shows in the main window's
+    // status bar, so the window is on the screen meanwhile, not only after.
+    auto app = testsupport::makeApp();
+    app->dialogs().setScript([](QDialog &) { return int(QDialog::Rejected); });
+    bool shownMeanwhile = true;
+    Watcher watch(*app);
+    watch.onProgress = [&](QProgressBar *) { shownMeanwhile = shownMeanwhile && app->mainWindow()->isVisible(); };
+    startup::run(*app, m_big);
+    QVERIFY(watch.progressSeen);
+    QVERIFY(shownMeanwhile);
+    QCOMPARE(app->openDocumentCount(), 1);
+    QCOMPARE(app->activeDocument()->caption(), m_big);
+    QVERIFY(app->mainWindow()->isVisible());
 }
 
 QTEST_MAIN(TestPageOpening)
