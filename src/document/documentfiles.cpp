@@ -180,11 +180,6 @@ DocumentWindow *DocumentFiles::openDocumentFile(const QString &requestedPath)
     return doc;
 }
 
-bool DocumentFiles::opensInThread(const QString &path) const
-{
-    return !m_env.documents.isBatch() && QFileInfo(path).size() >= BackgroundOpenBytes;
-}
-
 pageload::Page DocumentFiles::loadPage(const QString &path)
 {
     EditorPane::DocumentSetup setup;
@@ -197,7 +192,7 @@ pageload::Page DocumentFiles::loadPage(const QString &path)
     pageload::Progress progress;
     QThread *here = QThread::currentThread();
     std::unique_ptr<QTextDocument> document(PaneLayout::newDocument());
-    if (!opensInThread(path))
+    if (m_env.documents.isBatch() || QFileInfo(path).size() < BackgroundOpenBytes)
         return pageload::load(path, setup, std::move(document), here, progress);
 
     // A large page is read in a thread of its own while this one paints, shows

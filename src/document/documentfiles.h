@@ -36,9 +36,6 @@ public:
 
     explicit DocumentFiles(ActionEnv &env, QObject *parent = nullptr);
 
-    /// True when opening \a path reads it in a thread of its own.
-    bool opensInThread(const QString &path) const;
-
     /// The filter of both file dialogs as "description|pattern|..." text.
     static QString filterText(const QString &defaultExtension);
     /// The same filter in the form the file dialog takes (shown with

@@ -55,6 +55,11 @@ void OpeningProgress::update()
     m_elapsedMs += TickMs;
     m_meter->setValue(m_progress.permille.load());
     if (m_elapsedMs >= ShowAfterMs && !m_meter->isVisible()) {
+        // A page opened before the main window is first shown (one named when
+        // the editor starts) shows how far it is all the same: the window
+        // comes now, not only once the page is open.
+        if (QWidget *window = m_bar->window(); !window->isVisible())
+            window->show();
         m_label->show();
         m_meter->show();
         m_cancel->show();

@@ -178,13 +178,6 @@ void run(Application &app, const QString &argument)
     }
 
     if (withArgument) {
-        // A page read in a thread of its own shows how far it is in the main
-        // window's status bar, with Cancel: the window comes first, or there
-        // would be nothing on the screen until the page is open.
-        if (windows && app.files().opensInThread(argument)) {
-            main->show();
-            app.letEventsRun();
-        }
         app.openFile(argument);
         restoreToolbar(app, true);
     }
