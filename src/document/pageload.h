@@ -16,12 +16,12 @@ class QThread;
 /// is read in another.
 namespace pageload {
 
-/// Shared with the thread that waits: how far the load has come, and a request to stop.
 /// From this size on, a page gives its bytes back as they are decoded, and
 /// the heap's free pages go back to the system once it is open: for a smaller
 /// page the memory saved is not worth the time.
 inline constexpr qint64 LargePageBytes = qint64(32) << 20;
 
+/// Shared with the thread that waits: how far the load has come, and a request to stop.
 struct Progress {
     std::atomic<int> permille{0};
     std::atomic<bool> cancel{false};

@@ -66,19 +66,22 @@ QByteArrayView utf8Body(const QByteArray &bytes)
 
 /// Gives the memory of bytes [from, to) of a buffer no longer read back to
 /// the system, in whole 2 MiB steps (they read as zeros afterwards): a huge
-/// page given back in part would first be split, which costs more than it saves.
-void releasePages(const char *from, const char *to)
+/// page given back in part would first be split, which costs more than it
+/// saves. Returns where the part not given back begins.
+const char *releasePages(const char *from, const char *to)
 {
 #if defined(__linux__)
     constexpr std::uintptr_t page = std::uintptr_t(2) << 20;
     const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) & ~(page - 1);
-    if (end > first)
+    if (end > first) {
         madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+        return from + (end - reinterpret_cast<std::uintptr_t>(from));
+    }
 #else
-    (void)from;
     (void)to;
 #endif
+    return from;
 }
 
 /// Decodes \a bytes as strict UTF-8 (as fromUtf8Strict) a piece at a time
@@ -304,11 +307,13 @@ void decodeInPieces(QByteArray &&bytes, const std::function<void(QStringView)> &
 {
     QByteArray own = std::move(bytes);
     const QByteArrayView body = utf8Body(own);
-    // Only a buffer of its own may lose the bytes already decoded.
+    // Only a buffer of its own may lose the bytes already decoded; each step
+    // gives back what the steps before it did not.
     const bool release = own.isDetached();
+    const char *released = body.data();
     forEachUtf8Piece(body, take, [&](qsizetype at) {
         if (release)
-            releasePages(body.data(), body.data() + at);
+            released = releasePages(released, body.data() + at);
     });
 }
 
