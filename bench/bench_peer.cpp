@@ -13,20 +13,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTextCursor>
 
 namespace {
-
-QString readPage(const char *name)
-{
-    QFile f(benchsupport::corpusFolder() + u'/' + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
 
 // One open: read, decode, setPlainText, paint. Prints "open MS rss MB".
 int openOnce(int argc, char **argv, const char *name)
@@ -38,10 +29,7 @@ int openOnce(int argc, char **argv, const char *name)
     QCoreApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    const QString text = readPage(name);
-    if (text.isEmpty())
-        return 1;
-    edit.setPlainText(text);
+    edit.setPlainText(benchsupport::corpusText(name));
     QCoreApplication::processEvents();
     edit.viewport()->repaint();
     std::printf("open %.1f rss %ld\n", t.nsecsElapsed() / 1e6, benchsupport::residentMb());
@@ -55,7 +43,7 @@ int caseOnce(int argc, char **argv, const char *name)
     QPlainTextEdit edit;
     edit.resize(1024, 768);
     edit.show();
-    edit.setPlainText(readPage(name));
+    edit.setPlainText(benchsupport::corpusText(name));
     QCoreApplication::processEvents();
     QTextDocument *doc = edit.document();
     // One character per line break, so offsets are the document's positions.
